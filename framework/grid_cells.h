@@ -1,0 +1,38 @@
+// The texts of a string grid, one per cell, addressed by column and row.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+class GridCells : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  GridCells(int columns, int rows, QObject* parent);
+
+  // Keeps the text of every cell that exists at both sizes; new cells are empty.
+  void Resize(int columns, int rows);
+  void SetEditable(bool editable);
+  void SetFixed(int fixed_columns, int fixed_rows);
+
+  bool IsFixed(const QModelIndex& index) const;
+  const QString& Text(int column, int row) const;
+  void SetText(int column, int row, const QString& text);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  std::size_t Offset(int column, int row) const;
+
+  int columns_;
+  int rows_;
+  int fixed_columns_ = 0;
+  int fixed_rows_ = 0;
+  bool editable_ = false;
+  std::vector<QString> texts_;
+};

@@ -1,0 +1,11 @@
+// How the main window first appears, from the show command that the launcher asked for.
+#pragma once
+
+enum class ShowState { kNormal, kMaximized, kMinimizedInactive };
+
+// The launcher's show commands: 3 asks for a maximised window, 7 for a minimised, inactive one;
+// every other command gives a normal window.
+ShowState ShowStateFor(int show_command);
+
+// The show command the program was started with; launchers that pass none give a normal window.
+int LauncherShowCommand();

@@ -1,0 +1,160 @@
+#include "framework/t_form.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QMetaMethod>
+#include <QScrollBar>
+#include <QStyle>
+#include <stdexcept>
+
+#include "framework/event_dispatch.h"
+#include "framework/t_application.h"
+#include "framework/t_label.h"
+
+TForm::TForm(QWidget* owner)
+    : QWidget(owner, Qt::Window) {
+  // A form's background is the colour of button faces.
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetLeft(int left) {
+  left_ = left;
+  move(left_, top_);
+}
+
+void TForm::SetTop(int top) {
+  top_ = top;
+  move(left_, top_);
+}
+
+void TForm::SetAutoScroll(bool auto_scroll) {
+  auto_scroll_ = auto_scroll;
+  UpdateScrollBars();
+}
+
+void TForm::Loaded() {
+  BindEvents();
+  QRect covered;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
+    covered |= control->geometry();
+  }
+  controls_extent_ = QSize(covered.x() + covered.width(), covered.y() + covered.height());
+  // Created after the controls, so that they come last among the form's children.
+  horizontal_bar_ = new QScrollBar(Qt::Horizontal, this);
+  vertical_bar_ = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {horizontal_bar_, vertical_bar_}) {
+    bar->hide();
+    bar->setFocusPolicy(Qt::NoFocus);
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this] { ScrollTo({horizontal_bar_->value(), vertical_bar_->value()}); });
+  }
+  outer_size_ = size();
+  move(left_, top_);
+  UpdateScrollBars();
+}
+
+// A control's stored OnClick names a method of the form taking the sender, found by name as the
+// description is read. The method is called through the form's own generated dispatch code, so
+// that what it throws reaches the boundary without passing through Qt.
+void TForm::BindEvents() {
+  for (QObject* control : findChildren<QObject*>()) {
+    const QVariant stored = control->property("OnClick");
+    if (!stored.isValid()) continue;
+    const QByteArray name = stored.toString().toUtf8();
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    int method_index = -1;
+    for (int i = 0; i < metaObject()->methodCount(); ++i) {
+      const QMetaMethod method = metaObject()->method(i);
+      if (method.name() == name && method.parameterCount() == 1) method_index = i;
+    }
+    if (!button || method_index < 0) {
+      throw std::runtime_error("The form " + objectName().toStdString() + " has no handler " +
+                               name.toStdString() + " for the OnClick of " +
+                               control->objectName().toStdString());
+    }
+    connect(button, &QAbstractButton::clicked, this,
+            [this, method_index, button] { CallHandler(method_index, button); });
+  }
+}
+
+void TForm::CallHandler(int method_index, TObject* sender) {
+  DispatchEvent([&] {
+    void* arguments[] = {nullptr, &sender};
+    qt_metacall(QMetaObject::InvokeMetaMethod, method_index, arguments);
+  });
+}
+
+bool TForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      FitOuterSize();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+// The stored size is the outer size, frame included; the frame is known only once a window
+// manager has framed the window. Without a frame, outer and inner size are one.
+void TForm::FitOuterSize() {
+  if (outer_size_fitted_ || !isVisible() || outer_size_.isEmpty()) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame == QSize(0, 0)) return;
+  outer_size_fitted_ = true;
+  resize(outer_size_ - frame);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closing the main form ends the program.
+  if (event->isAccepted() && Application && Application->MainForm() == this) {
+    Application->Terminate();
+  }
+}
+
+void TForm::UpdateScrollBars() {
+  if (!horizontal_bar_ || !vertical_bar_) return;
+  const QSize area = size();
+  const QSize extent = auto_scroll_ ? controls_extent_ : QSize();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool horizontal = extent.width() > area.width();
+  const bool vertical = extent.height() > area.height() - (horizontal ? bar : 0);
+  if (vertical && !horizontal) horizontal = extent.width() > area.width() - bar;
+
+  const int visible_width = area.width() - (vertical ? bar : 0);
+  const int visible_height = area.height() - (horizontal ? bar : 0);
+  horizontal_bar_->setRange(0, horizontal ? extent.width() - visible_width : 0);
+  horizontal_bar_->setPageStep(std::max(visible_width, 1));
+  horizontal_bar_->setGeometry(0, visible_height, visible_width, bar);
+  horizontal_bar_->setVisible(horizontal);
+  vertical_bar_->setRange(0, vertical ? extent.height() - visible_height : 0);
+  vertical_bar_->setPageStep(std::max(visible_height, 1));
+  vertical_bar_->setGeometry(visible_width, 0, bar, visible_height);
+  vertical_bar_->setVisible(vertical);
+  horizontal_bar_->raise();
+  vertical_bar_->raise();
+}
+
+void TForm::ScrollTo(QPoint offset) {
+  const QPoint delta = scroll_offset_ - offset;
+  if (delta.isNull()) return;
+  scroll_offset_ = offset;
+  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control != horizontal_bar_ && control != vertical_bar_) control->move(control->pos() + delta);
+  }
+}
