@@ -57,6 +57,12 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model
   cells_->SetText(index.column(), index.row(), static_cast<QLineEdit*>(editor)->text());
 }
 
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  // A closed editor lingers until it is deleted later; it is no longer the open one.
+  if (editor == editor_) editor_ = nullptr;
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& /*index*/) const {
   editor->setGeometry(option.rect);
@@ -98,6 +104,11 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
       emit TabPressed(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+      return true;
+    }
+    // Enter closes the editor at once; its text is already in the cell.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (auto* editor = qobject_cast<QWidget*>(object)) emit closeEditor(editor, NoHint);
       return true;
     }
   }

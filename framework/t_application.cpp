@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstdio>
 
 #include "framework/default_title.h"
@@ -98,11 +99,14 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
 
 void TApplication::ShowException(const QString& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  // Placed over the active window, on its screen; modal for the whole program. When it closes,
-  // Qt activates that window again, with the focus on the control that had it.
+  // Placed over the active window, on its screen; modal for the whole program.
+  const QPointer<QWidget> active = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, title_, WithFinalPeriod(message), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  active);
   box.setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+  // The window that was active is active again, which gives the focus back to its control that
+  // had it; not every platform does that by itself.
+  if (active && active->isVisible()) active->activateWindow();
 }

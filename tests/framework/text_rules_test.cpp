@@ -1,0 +1,94 @@
+// The application object's rules that need no window: the default title, the error box's final
+// period, the start-up show state and the last-resort text.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "framework/default_title.h"
+#include "framework/error_text.h"
+#include "framework/last_resort.h"
+#include "framework/show_state.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+struct TitleCase {
+  const char* name;
+  QString path;
+  QString title;
+};
+
+class DefaultTitleOf : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(DefaultTitleOf, Executable) { EXPECT_EQ(DefaultTitle(GetParam().path), GetParam().title); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DefaultTitleOf,
+    testing::Values(TitleCase{"UpperCase", "ARRAYS.EXE", "Arrays"},
+                    TitleCase{"LowerCase", "arrays.exe", "arrays"},
+                    TitleCase{"CutAtTheFirstPoint", "Arrays.V2.exe", "Arrays"},
+                    TitleCase{"NoExtension", "arrays", "arrays"},
+                    TitleCase{"Directories", "/usr/local/bin/MyArrays", "Myarrays"},
+                    TitleCase{"PointInADirectory", "/opt/app.d/ARRAYS", "Arrays"},
+                    TitleCase{"Cyrillic", "/opt/МАССИВЫ.bin", "Массивы"},
+                    TitleCase{"FirstCharacterKeepsItsCase", "/bin/aRRAYS", "arrays"},
+                    TitleCase{"NameStartsWithPoint", "/bin/.hidden", ""}),
+    CaseName{});
+
+#ifndef _WIN32
+TEST(DefaultTitle, BackslashIsPartOfALinuxFileName) {
+  EXPECT_EQ(DefaultTitle("/tmp/C:\\APPS\\ARRAYS"), "C:\\apps\\arrays");
+}
+#endif
+
+struct PeriodCase {
+  const char* name;
+  QString message;
+  QString shown;
+};
+
+class ErrorBoxText : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(ErrorBoxText, EndsAsTheRuleSays) {
+  EXPECT_EQ(WithFinalPeriod(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorBoxText,
+    testing::Values(PeriodCase{"Letter", "'x' is not a valid integer value",
+                               "'x' is not a valid integer value."},
+                    PeriodCase{"Digit", "code 7", "code 7."}, PeriodCase{"Point", "done.", "done."},
+                    PeriodCase{"Exclamation", "stop!", "stop!"},
+                    PeriodCase{"ClosingParenthesis", "(x)", "(x)"},
+                    PeriodCase{"Comma", "a,", "a,"}, PeriodCase{"Space", "a ", "a "},
+                    PeriodCase{"HyphenMinus", "a-", "a-"}, PeriodCase{"Tab", "a\t", "a\t"},
+                    PeriodCase{"Question", "why?", "why?."}, PeriodCase{"Colon", "a:", "a:."},
+                    PeriodCase{"Slash", "a/", "a/."}, PeriodCase{"Cyrillic", "ошибка", "ошибка."},
+                    PeriodCase{"Emoji", "a\U0001F600", "a\U0001F600."},
+                    PeriodCase{"Empty", "", ""}),
+    CaseName{});
+
+TEST(ShowStateFor, LauncherCommands) {
+  EXPECT_EQ(ShowStateFor(3), ShowState::kMaximized);
+  EXPECT_EQ(ShowStateFor(7), ShowState::kMinimizedInactive);
+  for (int command : {0, 1, 2, 4, 5, 6, 8, 9, 10, 11}) {
+    EXPECT_EQ(ShowStateFor(command), ShowState::kNormal) << command;
+  }
+#ifndef _WIN32
+  EXPECT_EQ(ShowStateFor(LauncherShowCommand()), ShowState::kNormal);
+#endif
+}
+
+TEST(LastResortText, FollowsTheTemplate) {
+  const int anchor = 0;
+  const QString text =
+      LastResortText("std::bad_alloc", "arrays", &anchor, "std::bad_alloc");
+  const QRegularExpression form(
+      "^Exception std::bad_alloc in module arrays at [0-9A-F]{16}\\.\r\nstd::bad_alloc\\.\r\n$");
+  EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+  EXPECT_TRUE(LastResortText("E", "m", nullptr, "done.").endsWith(".\r\ndone.\r\n"));
+  EXPECT_TRUE(LastResortText("E", "m", nullptr, "why?").endsWith("why?.\r\n"));
+  EXPECT_TRUE(LastResortText("E", "m", nullptr, "").endsWith(".\r\n\r\n"));
+}
+
+}  // namespace
