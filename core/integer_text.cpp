@@ -48,6 +48,30 @@ constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
+// Writes the two digits of `pair` (0 to 99) at `out`.
+void WritePair(char* out, std::uint32_t pair) noexcept {
+  out[0] = kDigitPairs[2 * pair];
+  out[1] = kDigitPairs[2 * pair + 1];
+}
+
+// Writes the digits of `value` without leading zeros so that they end just before `last`;
+// returns where they begin.
+char* WriteDigits(char* last, std::uint32_t value) noexcept {
+  char* first = last;
+  while (value >= 100) {
+    first -= 2;
+    WritePair(first, value % 100);
+    value /= 100;
+  }
+  if (value >= 10) {
+    first -= 2;
+    WritePair(first, value);
+  } else {
+    *--first = static_cast<char>('0' + value);
+  }
+  return first;
+}
+
 // The value of eight decimal digits at `p`, or nothing when one of the eight bytes is not a
 // digit. Works on all eight at once in one 64-bit word, least significant byte first.
 bool ReadEightDigits(const char* p, std::uint32_t& value) noexcept {
@@ -149,23 +173,25 @@ std::int32_t TextToInteger(std::string_view text) {
 std::string IntegerToText(std::int32_t value) {
   // The magnitude as an unsigned number, so that -2147483648 needs no special case.
   const auto bits = static_cast<std::uint32_t>(value);
-  std::uint32_t magnitude = value < 0 ? 0U - bits : bits;
+  const std::uint32_t magnitude = value < 0 ? 0U - bits : bits;
 
-  // Written from the back, two digits at a time, so no length is needed in advance.
+  // Written from the back, so no length is needed in advance.
   std::array<char, 11> buffer;
   char* const last = buffer.data() + buffer.size();
   char* first = last;
-  while (magnitude >= 100) {
-    const std::uint32_t pair = 2 * (magnitude % 100);
-    magnitude /= 100;
-    *--first = kDigitPairs[pair + 1];
-    *--first = kDigitPairs[pair];
-  }
-  if (magnitude >= 10) {
-    *--first = kDigitPairs[2 * magnitude + 1];
-    *--first = kDigitPairs[2 * magnitude];
+  if (magnitude >= 100000000) {
+    // The low eight digits as four independent pairs: shorter chains of divisions than one
+    // pair after the other.
+    const std::uint32_t low = magnitude % 100000000;
+    const std::uint32_t low_high = low / 10000;
+    const std::uint32_t low_low = low % 10000;
+    WritePair(last - 2, low_low % 100);
+    WritePair(last - 4, low_low / 100);
+    WritePair(last - 6, low_high % 100);
+    WritePair(last - 8, low_high / 100);
+    first = WriteDigits(last - 8, magnitude / 100000000);
   } else {
-    *--first = static_cast<char>('0' + magnitude);
+    first = WriteDigits(last, magnitude);
   }
   if (value < 0) *--first = '-';
   return std::string(first, last);
