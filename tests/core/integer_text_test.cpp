@@ -102,6 +102,28 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidText{"NulAfterSign", "-\0" "5"s}, InvalidText{"NulAfterPrefix", "$\0" "1"s}),
     CaseName{});
 
+// Where eight characters remain, decimal digits are read eight at a time; every byte of the word
+// must decide, be it a digit, a neighbour of the digit range, a NUL or a high byte. The hexadecimal
+// rows probe the neighbours of each digit range.
+INSTANTIATE_TEST_SUITE_P(WordTexts, TextToIntegerAccepts,
+                         testing::Values(ValidText{"EightDigits", "12345678", 12345678},
+                                         ValidText{"EightZeros", "00000000", 0},
+                                         ValidText{"NineDigitsSigned", "  -123456789", -123456789},
+                                         ValidText{"NulInsideWord", "1234\0 567"s, 1234},
+                                         ValidText{"NulAfterWord", "87654321\0x"s, 87654321},
+                                         ValidText{"HexEightDigits", "$89abcdef", -1985229329}),
+                         CaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
+    WordTexts, TextToIntegerRejects,
+    testing::Values(InvalidText{"SlashInWord", "1234567/"}, InvalidText{"ColonInWord", "1234567:"},
+                    InvalidText{"LetterInWord", "1234a678"},
+                    InvalidText{"HighByteInWord", "1234567\xFA"},
+                    InvalidText{"SpaceAfterWord", "12345678 "}, InvalidText{"HexAt", "$1@"},
+                    InvalidText{"HexBacktick", "$1`"}, InvalidText{"HexSlash", "$1/"},
+                    InvalidText{"HexColon", "$1:"}),
+    CaseName{});
+
 TEST(TextToInteger, ConvertErrorIsAnException) {
   EXPECT_THROW(core::TextToInteger("x"), core::Exception);
 }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench/ (Release) and runs every suite. Each figure is printed as
+# a ratio against a baseline measured in the same run, so that the load of a shared machine
+# falls on both sides. Raw results stay in build-bench/results/.
+#
+# Extra arguments go to the core benchmark binary, e.g. --benchmark_filter=AddLastOdd.
+# BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-bench"
+results="$build/results"
+
+build_benchmarks() {
+  "$root/scripts/install-dependencies.sh"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DARRAYS_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build"
+}
+
+describe_machine() {
+  local model
+  model="$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+  echo "Machine: ${model:-unknown CPU}, $(nproc) cores available"
+}
+
+# Core functions against the standard library and memcpy. The repetitions of all benchmarks run
+# in random order, so that a slow phase of the machine does not fall on one side of a ratio only.
+run_core_benchmarks() {
+  echo
+  echo "== Core functions (median of ${BENCH_REPETITIONS:-5} repetitions)"
+  "$build/bench/core_bench" \
+    --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/core.json" --benchmark_out_format=json \
+    "$@" >"$results/core.txt" 2>&1
+  python3 "$root/bench/ratios.py" "$results/core.json"
+}
+
+# A further suite is one more function above and one more call below.
+build_benchmarks
+mkdir -p "$results"
+describe_machine
+run_core_benchmarks "$@"
