@@ -8,7 +8,9 @@ namespace {
 
 // Bit 0 of the two's-complement form: the same as a remainder by 2 that is not zero, for
 // negative numbers too.
-constexpr bool IsOdd(std::int32_t value) noexcept { return (static_cast<std::uint32_t>(value) & 1U) != 0; }
+constexpr bool IsOdd(std::int32_t value) noexcept {
+  return (static_cast<std::uint32_t>(value) & 1U) != 0;
+}
 
 }  // namespace
 

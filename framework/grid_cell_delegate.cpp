@@ -85,9 +85,9 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QRect text_area = option.rect.adjusted(kTextOffset, kTextOffset, 0, 0);
   const QString text = VisiblePart(cells_->Text(index.column(), index.row()), text_area.width());
   // Unclipped width: a long text is cut at the cell's edge, not elided.
-  painter->drawText(QRect(text_area.topLeft(), QSize(std::numeric_limits<short>::max(),
-                                                     text_area.height())),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  painter->drawText(
+      QRect(text_area.topLeft(), QSize(std::numeric_limits<short>::max(), text_area.height())),
+      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   if (option.state.testFlag(QStyle::State_HasFocus)) {
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(option);

@@ -18,7 +18,8 @@ namespace {
 void ShowLastResort(const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stderr);
   if (!qApp) return;  // no display to show a box on
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
+                  QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -101,8 +101,7 @@ void TApplication::ShowException(const QString& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   // Placed over the active window, on its screen; modal for the whole program.
   const QPointer<QWidget> active = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, title_, WithFinalPeriod(message), QMessageBox::Ok,
-                  active);
+  QMessageBox box(QMessageBox::Critical, title_, WithFinalPeriod(message), QMessageBox::Ok, active);
   box.setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -11,8 +11,7 @@
 #include "framework/t_application.h"
 #include "framework/t_label.h"
 
-TForm::TForm(QWidget* owner)
-    : QWidget(owner, Qt::Window) {
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   // A form's background is the colour of button faces.
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -49,8 +48,9 @@ void TForm::Loaded() {
   for (QScrollBar* bar : {horizontal_bar_, vertical_bar_}) {
     bar->hide();
     bar->setFocusPolicy(Qt::NoFocus);
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this] { ScrollTo({horizontal_bar_->value(), vertical_bar_->value()}); });
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      ScrollTo({horizontal_bar_->value(), vertical_bar_->value()});
+    });
   }
   outer_size_ = size();
   move(left_, top_);
@@ -155,6 +155,7 @@ void TForm::ScrollTo(QPoint offset) {
   if (delta.isNull()) return;
   scroll_offset_ = offset;
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control != horizontal_bar_ && control != vertical_bar_) control->move(control->pos() + delta);
+    if (control != horizontal_bar_ && control != vertical_bar_)
+      control->move(control->pos() + delta);
   }
 }

@@ -144,8 +144,11 @@ void TStringGrid::UpdateScrollBars() {
   bool vertical = row_count_ > 1 && cells_height > area_height - (horizontal ? bar : 0);
   if (vertical && !horizontal) horizontal = col_count_ > 1 && cells_width > area_width - bar;
 
-  const auto policy = [](bool shown) { return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
-  if (horizontalScrollBarPolicy() != policy(horizontal)) setHorizontalScrollBarPolicy(policy(horizontal));
+  const auto policy = [](bool shown) {
+    return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  };
+  if (horizontalScrollBarPolicy() != policy(horizontal))
+    setHorizontalScrollBarPolicy(policy(horizontal));
   if (verticalScrollBarPolicy() != policy(vertical)) setVerticalScrollBarPolicy(policy(vertical));
 }
 

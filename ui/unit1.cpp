@@ -27,8 +27,8 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   for (int column = 0; column < n; ++column) {
     // The cell's text goes to the conversion exactly as it stands, untrimmed.
     const QByteArray text = StringGrid1->Cells(column, 0).toUtf8();
-    Values[static_cast<std::size_t>(column)] =
-        core::TextToInteger(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    Values[static_cast<std::size_t>(column)] = core::TextToInteger(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   }
   core::AddLastOdd(Values);
   for (int column = 0; column < n; ++column) {

@@ -34,22 +34,20 @@ TEST_P(AddLastOddTest, SecondApplicationChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AddLastOddTest,
-    testing::Values(
-        AdjustmentCase{"LastElementOdd", {1, 2, 3, 4, 5}, {6, 2, 8, 4, 10}},
-        AdjustmentCase{"TrailingEvenSkipped", {3, -5, 8, 7, 10}, {10, 2, 8, 14, 10}},
-        AdjustmentCase{"NegativeOddCounts", {-3, 4, -1, 6, 8}, {-4, 4, -2, 6, 8}},
-        AdjustmentCase{"OnlyOddAtIndexZero", {1, 2, 4, 6, 8}, {2, 2, 4, 6, 8}},
-        AdjustmentCase{"AllEqualOdd", {5, 5, 5}, {10, 10, 10}},
-        AdjustmentCase{"AllEvenUnchanged", {2, 4, -6, 0, 8}, {2, 4, -6, 0, 8}},
-        AdjustmentCase{"SingleOdd", {7}, {14}},
-        AdjustmentCase{"SingleNegativeOdd", {-7}, {-14}},
-        AdjustmentCase{"SingleEven", {4}, {4}},
-        AdjustmentCase{"Empty", {}, {}},
-        AdjustmentCase{"MaxDoubledWraps", {kMax}, {-2}},
-        AdjustmentCase{"FirstElementWraps", {kMax, 1, 0, 0, 0}, {kMin, 2, 0, 0, 0}},
-        AdjustmentCase{"TwoMaxima", {kMax, kMax, 0, 0, 0}, {-2, -2, 0, 0, 0}},
-        AdjustmentCase{"MinPlusOneDoubledWraps", {kMin + 1}, {2}},
-        AdjustmentCase{"MinIsEven", {kMin, 5}, {kMin, 10}}),
+    testing::Values(AdjustmentCase{"LastElementOdd", {1, 2, 3, 4, 5}, {6, 2, 8, 4, 10}},
+                    AdjustmentCase{"TrailingEvenSkipped", {3, -5, 8, 7, 10}, {10, 2, 8, 14, 10}},
+                    AdjustmentCase{"NegativeOddCounts", {-3, 4, -1, 6, 8}, {-4, 4, -2, 6, 8}},
+                    AdjustmentCase{"OnlyOddAtIndexZero", {1, 2, 4, 6, 8}, {2, 2, 4, 6, 8}},
+                    AdjustmentCase{"AllEqualOdd", {5, 5, 5}, {10, 10, 10}},
+                    AdjustmentCase{"AllEvenUnchanged", {2, 4, -6, 0, 8}, {2, 4, -6, 0, 8}},
+                    AdjustmentCase{"SingleOdd", {7}, {14}},
+                    AdjustmentCase{"SingleNegativeOdd", {-7}, {-14}},
+                    AdjustmentCase{"SingleEven", {4}, {4}}, AdjustmentCase{"Empty", {}, {}},
+                    AdjustmentCase{"MaxDoubledWraps", {kMax}, {-2}},
+                    AdjustmentCase{"FirstElementWraps", {kMax, 1, 0, 0, 0}, {kMin, 2, 0, 0, 0}},
+                    AdjustmentCase{"TwoMaxima", {kMax, kMax, 0, 0, 0}, {-2, -2, 0, 0, 0}},
+                    AdjustmentCase{"MinPlusOneDoubledWraps", {kMin + 1}, {2}},
+                    AdjustmentCase{"MinIsEven", {kMin, 5}, {kMin, 10}}),
     CaseName{});
 
 // The addend is the last odd value as it stood on entry, even where earlier elements are odd too

@@ -59,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "'x' is not a valid integer value."},
                     PeriodCase{"Digit", "code 7", "code 7."}, PeriodCase{"Point", "done.", "done."},
                     PeriodCase{"Exclamation", "stop!", "stop!"},
-                    PeriodCase{"ClosingParenthesis", "(x)", "(x)"},
-                    PeriodCase{"Comma", "a,", "a,"}, PeriodCase{"Space", "a ", "a "},
-                    PeriodCase{"HyphenMinus", "a-", "a-"}, PeriodCase{"Tab", "a\t", "a\t"},
-                    PeriodCase{"Question", "why?", "why?."}, PeriodCase{"Colon", "a:", "a:."},
-                    PeriodCase{"Slash", "a/", "a/."}, PeriodCase{"Cyrillic", "ошибка", "ошибка."},
+                    PeriodCase{"ClosingParenthesis", "(x)", "(x)"}, PeriodCase{"Comma", "a,", "a,"},
+                    PeriodCase{"Space", "a ", "a "}, PeriodCase{"HyphenMinus", "a-", "a-"},
+                    PeriodCase{"Tab", "a\t", "a\t"}, PeriodCase{"Question", "why?", "why?."},
+                    PeriodCase{"Colon", "a:", "a:."}, PeriodCase{"Slash", "a/", "a/."},
+                    PeriodCase{"Cyrillic", "ошибка", "ошибка."},
                     PeriodCase{"Emoji", "a\U0001F600", "a\U0001F600."},
                     PeriodCase{"Empty", "", ""}),
     CaseName{});
@@ -81,8 +81,7 @@ TEST(ShowStateFor, LauncherCommands) {
 
 TEST(LastResortText, FollowsTheTemplate) {
   const int anchor = 0;
-  const QString text =
-      LastResortText("std::bad_alloc", "arrays", &anchor, "std::bad_alloc");
+  const QString text = LastResortText("std::bad_alloc", "arrays", &anchor, "std::bad_alloc");
   const QRegularExpression form(
       "^Exception std::bad_alloc in module arrays at [0-9A-F]{16}\\.\r\nstd::bad_alloc\\.\r\n$");
   EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();

@@ -2,33 +2,40 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
+
+ModalBoxCloser::ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent)
+    : QObject(parent), shown_(shown) {
+  watcher_.setInterval(5);
+  connect(&watcher_, &QTimer::timeout, this, &ModalBoxCloser::CloseShownBox);
+  watcher_.start();
+}
+
+void ModalBoxCloser::CloseShownBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || box == last_box_ || !box->isVisible()) return;
+  last_box_ = box;
+  shown_->push_back({box->windowTitle(), box->text(), box->icon(),
+                     static_cast<int>(box->buttons().size()),
+                     box->button(QMessageBox::Ok) != nullptr, box->windowModality()});
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    QTest::mouseClick(ok, Qt::LeftButton);
+  } else {
+    box->reject();
+  }
+}
 
 std::vector<ShownBox> CloseBoxesShownBy(const std::function<void()>& action) {
   std::vector<ShownBox> shown;
-  QPointer<QMessageBox> last;
-  QTimer watcher;
-  watcher.setInterval(5);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || box == last || !box->isVisible()) return;
-    last = box;
-    shown.push_back({box->windowTitle(), box->text(), box->icon(),
-                     static_cast<int>(box->buttons().size()),
-                     box->button(QMessageBox::Ok) != nullptr, box->windowModality()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      QTest::mouseClick(ok, Qt::LeftButton);
-    } else {
-      box->reject();
-    }
-  });
-  watcher.start();
-  action();
-  watcher.stop();
+  {
+    const ModalBoxCloser closer(&shown);
+    action();
+  }
   // Closing a box activates the window under it again once events run, as a user's next input
   // would find it.
-  if (!shown.empty()) QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
+  if (!shown.empty()) {
+    [[maybe_unused]] const bool active =
+        QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
+  }
   return shown;
 }

@@ -1,9 +1,11 @@
-// Reads and closes the modal message boxes that an action shows, the way a user would: each box
-// is found while it is shown and closed by a click on its OK button.
+// Reads and closes the modal message boxes that are shown, the way a user would: each box is
+// found while it is shown and closed by a click on its OK button.
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,19 @@ struct ShownBox {
   int button_count = 0;
   bool has_ok_button = false;
   Qt::WindowModality modality = Qt::NonModal;
+};
+
+// While it exists, records every box shown into `shown` and closes it.
+class ModalBoxCloser : public QObject {
+ public:
+  ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent = nullptr);
+
+ private:
+  void CloseShownBox();
+
+  std::vector<ShownBox>* shown_;
+  QObject* last_box_ = nullptr;
+  QTimer watcher_;
 };
 
 // Runs `action` and returns every box it showed, in order.

@@ -42,11 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"TrailingEven", {"3", "-5", "8", "7", "10"}, {"10", "2", "8", "14", "10"}},
         RowCase{"NegativeLastOdd", {"-3", "4", "-1", "6", "8"}, {"-4", "4", "-2", "6", "8"}},
         RowCase{"NoOdd", {"2", "4", "-6", "0", "8"}, {"2", "4", "-6", "0", "8"}},
-        RowCase{"WrapOfTheFirst", {"2147483647", "1", "0", "0", "0"},
+        RowCase{"WrapOfTheFirst",
+                {"2147483647", "1", "0", "0", "0"},
                 {"-2147483648", "2", "0", "0", "0"}},
         RowCase{"WrapOfTheLastOdd", {"2147483647", "0", "0", "0", "0"}, {"-2", "0", "0", "0", "0"}},
         // Results are written from the numbers, never copied from the source texts.
-        RowCase{"TextsNormalised", {" +07", "$10", "-0", "0x1F", "0010"},
+        RowCase{"TextsNormalised",
+                {" +07", "$10", "-0", "0x1F", "0010"},
                 {"38", "16", "0", "62", "10"}}),
     CaseName{});
 

@@ -65,8 +65,8 @@ TEST_F(MainWindow, GridsShowOneRowOfFiveCellsInFull) {
       EXPECT_EQ(grid->Cells(column, 0), "");
     }
   }
-  EXPECT_EQ(form_->StringGrid1->Options(), TStringGrid::kDefaultOptions | TStringGrid::goEditing |
-                                               TStringGrid::goTabs);
+  EXPECT_EQ(form_->StringGrid1->Options(),
+            TStringGrid::kDefaultOptions | TStringGrid::goEditing | TStringGrid::goTabs);
   EXPECT_EQ(form_->StringGrid2->Options(), TStringGrid::kDefaultOptions);
 }
 
@@ -100,14 +100,15 @@ TEST_P(SourceCellEditing, StoresWhatIsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SourceCellEditing,
-    testing::Values(EditingCase{"TypedKeyReplacesText", "12", {}, "7", "7"},
-                    EditingCase{"F2AppendsAtTheEnd", "12", {Qt::Key_F2}, "7", "127"},
-                    EditingCase{"EnterOpensWithTextSelected", "12", {Qt::Key_Return}, "7", "7"},
-                    EditingCase{"BackspaceEmpties", "12", {Qt::Key_Backspace}, "", ""},
-                    EditingCase{"LeftMovesTheCaret", "15", {Qt::Key_F2, Qt::Key_Left}, "9", "195"},
-                    EditingCase{"RightStaysInTheEditor", "15", {Qt::Key_F2, Qt::Key_Home, Qt::Key_Right},
-                                "9", "195"},
-                    EditingCase{"SpaceIsTyped", "1", {}, " ", " "}),
+    testing::Values(
+        EditingCase{"TypedKeyReplacesText", "12", {}, "7", "7"},
+        EditingCase{"F2AppendsAtTheEnd", "12", {Qt::Key_F2}, "7", "127"},
+        EditingCase{"EnterOpensWithTextSelected", "12", {Qt::Key_Return}, "7", "7"},
+        EditingCase{"BackspaceEmpties", "12", {Qt::Key_Backspace}, "", ""},
+        EditingCase{"LeftMovesTheCaret", "15", {Qt::Key_F2, Qt::Key_Left}, "9", "195"},
+        EditingCase{
+            "RightStaysInTheEditor", "15", {Qt::Key_F2, Qt::Key_Home, Qt::Key_Right}, "9", "195"},
+        EditingCase{"SpaceIsTyped", "1", {}, " ", " "}),
     CaseName{});
 
 TEST_F(MainWindow, ClickOnTheFocusedCellOpensItsEditorWithTextSelected) {
@@ -221,7 +222,8 @@ TEST_F(MainWindow, WritingACellKeepsFocusSelectionAndCounts) {
 TEST_F(MainWindow, ScrollBarsAppearWhenTheWindowIsTooSmall) {
   const auto bars = [&] {
     int shown = 0;
-    for (auto* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) shown += bar->isVisible();
+    for (auto* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+      shown += bar->isVisible();
     return shown;
   };
   EXPECT_EQ(bars(), 0);

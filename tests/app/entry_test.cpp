@@ -1,0 +1,109 @@
+// The program's frame from start to end: the normal end when the main window is closed, the end
+// asked for by the session, and the last resort for an error while the main form is built.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include "core/exception.h"
+#include "framework/program.h"
+#include "framework/t_application.h"
+#include "tests/support/modal_boxes.h"
+#include "tests/support/qt_printers.h"
+#include "ui/unit1.h"
+
+namespace {
+
+int argc = 1;
+char program_name[] = "entry_tests";
+char* argv[] = {program_name, nullptr};
+
+// A form whose building fails, as it would when window resources are exhausted.
+class FailingForm : public TForm {
+ public:
+  FailingForm() { throw core::Exception("Out of window resources"); }
+};
+FailingForm* failing_form = nullptr;
+
+TEST(Entry, ErrorWhileBuildingTheMainFormGoesToTheLastResortAndExitsWithOne) {
+  std::vector<ShownBox> shown;
+  const int exit_code = RunProgram(argc, argv, [&] {
+    new ModalBoxCloser(&shown, qApp);  // goes with the application object
+    Application->Initialize();
+    Application->CreateForm(failing_form);
+    Application->Run();
+  });
+  EXPECT_EQ(exit_code, 1);
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown[0].caption, "Application Error");
+  EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(shown[0].button_count, 1);
+  EXPECT_EQ(shown[0].modality, Qt::ApplicationModal);
+  const QRegularExpression form(
+      "^Exception core::Exception in module entry_tests at [0-9A-F]{16}\\.\r\n"
+      "Out of window resources\\.\r\n$");
+  EXPECT_TRUE(form.match(shown[0].text).hasMatch()) << shown[0].text.toStdString();
+}
+
+// Closing the main window ends the loop; the application destroys the form, and the exit code
+// is 0, also right after an error box.
+TEST(Entry, ClosingTheMainWindowEndsTheProgramWithZero) {
+  QPointer<TForm1> form;
+  std::vector<ShownBox> shown;
+  const int exit_code = RunProgram(argc, argv, [&] {
+    new ModalBoxCloser(&shown, qApp);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    form = Form1;
+    QTimer::singleShot(0, Form1, [&] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+      QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // empty cells: the conversion error
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+      Form1->windowHandle()->close();
+    });
+    Application->Run();
+    EXPECT_FALSE(form.isNull());  // still there until the application goes
+  });
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_EQ(shown.size(), 1U);
+  EXPECT_TRUE(form.isNull());
+}
+
+// Whether the process has a handler for `signal`, from the kernel's view of it.
+bool Catches(qint64 pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("SigCgt:", 0) == 0) {
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1U;
+    }
+  }
+  return false;
+}
+
+class SessionEnd : public testing::TestWithParam<int> {};
+
+// The session ends a program with a signal; the program ends as if its window were closed.
+TEST_P(SessionEnd, EndsTheBuiltProgramWithZero) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(environment);
+  program.start(ARRAYS_EXECUTABLE, {});
+  ASSERT_TRUE(program.waitForStarted());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), GetParam()); }, 20000));
+  ::kill(static_cast<pid_t>(program.processId()), GetParam());
+  ASSERT_TRUE(program.waitForFinished(20000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, testing::Values(SIGTERM, SIGHUP));
+
+}  // namespace
