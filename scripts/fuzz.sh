@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the fuzz target of the text-to-integer conversion with clang in build-fuzz/ and runs it
+# for the given number of seconds (default 60). Exits non-zero on any finding; the input that
+# caused it is kept in build-fuzz/findings/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+build="$root/build-fuzz"
+
+"$root/scripts/install-dependencies.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DARRAYS_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --target text_to_integer_fuzzer
+
+# New inputs go to a scratch corpus in the build tree; the committed seeds are only read.
+mkdir -p "$build/corpus" "$build/findings"
+"$build/fuzz/text_to_integer_fuzzer" -max_total_time="$seconds" -timeout=10 \
+  -artifact_prefix="$build/findings/" -dict="$root/fuzz/text_to_integer.dict" \
+  "$build/corpus" "$root/fuzz/corpus"
