@@ -52,6 +52,7 @@ TApplication::TApplication(int& argc, char** argv)
   // The title names the program to the desktop; Qt's display name stays unset, since Qt would
   // add it to every window caption.
   QCoreApplication::setApplicationName(title_);
+  QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYS_APP_ID));
   if (QFile::exists(kIconResource)) QApplication::setWindowIcon(QIcon(kIconResource));
   // Only closing the main form ends the program, not closing whichever window is last.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,71 @@
+// How the desktop knows the program: the icon MAINICON on the application and its window, and
+// the names by which the desktop entry is matched to the running program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QTextStream>
+
+#include "framework/default_title.h"
+#include "tests/support/main_window.h"
+
+namespace {
+
+class DesktopIdentity : public testing::Test, public MainWindowTest {};
+
+// The keys of the [Desktop Entry] group of the desktop entry made by the build.
+QMap<QString, QString> DesktopEntry() {
+  QFile file(QStringLiteral(ARRAYS_DESKTOP_ENTRY));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QMap<QString, QString> keys;
+  QTextStream in(&file);
+  QString group;
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.startsWith('[')) group = line;
+    const qsizetype equals = line.indexOf('=');
+    if (group == "[Desktop Entry]" && equals > 0) keys[line.left(equals)] = line.mid(equals + 1);
+  }
+  return keys;
+}
+
+TEST_F(DesktopIdentity, IconIsMainIconOf32By32PixelsIn16Colours) {
+  const QImage icon(QStringLiteral(":/MAINICON"));
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_LE(icon.colorCount(), 16);
+  EXPECT_GT(icon.colorCount(), 0);
+}
+
+TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
+  const QIcon application = QApplication::windowIcon();
+  ASSERT_FALSE(application.isNull());
+  EXPECT_EQ(
+      application.pixmap(32, 32).toImage(),
+      QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon));
+  EXPECT_EQ(form_->windowIcon().cacheKey(), application.cacheKey());
+}
+
+// On Wayland the window's app id is the desktop file name. On X11 the window class is the
+// application name, which is the title made from the executable's name (Qt's xcb platform gives
+// the program WM_CLASS "arrays", "arrays"); the entry shows that title too, as the taskbar does.
+TEST_F(DesktopIdentity, DesktopEntryMatchesTheRunningProgram) {
+  const QMap<QString, QString> entry = DesktopEntry();
+  ASSERT_FALSE(entry.isEmpty()) << ARRAYS_DESKTOP_ENTRY;
+  const QString id = QFileInfo(QStringLiteral(ARRAYS_DESKTOP_ENTRY)).completeBaseName();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), id);
+  EXPECT_EQ(entry["Icon"], id);
+  EXPECT_EQ(QCoreApplication::applicationName(),
+            DefaultTitle(QCoreApplication::applicationFilePath()));
+  const QString title = DefaultTitle("/usr/bin/" + entry["Exec"].section(' ', 0, 0));
+  EXPECT_EQ(entry["StartupWMClass"], title);
+  EXPECT_EQ(entry["Name"], title);
+  // Qt adds a set display name to every window caption.
+  EXPECT_EQ(form_->windowTitle(), "Form1");
+}
+
+}  // namespace
