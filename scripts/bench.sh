@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs every suite. Each figure is printed as
-# a ratio against a baseline measured in the same run, so that the load of a shared machine
+# Builds the benchmarks in build-bench/ (Release) and runs every suite: the core functions and
+# start-up (scripts/bench-startup.sh). Each core and start-up figure is printed
+# as a ratio against a baseline measured in the same run, so that the load of a shared machine
 # falls on both sides. Raw results stay in build-bench/results/.
 #
 # Extra arguments go to the core benchmark binary, e.g. --benchmark_filter=AddLastOdd.
@@ -43,3 +44,4 @@ build_benchmarks
 mkdir -p "$results"
 describe_machine
 run_core_benchmarks "$@"
+"$root/scripts/bench-startup.sh" "$build"
