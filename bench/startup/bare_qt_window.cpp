@@ -1,6 +1,7 @@
 // The baseline of start-up: a plain Qt window with the main window's five widgets at their
 // places, without any of the program's code, ending once it has been painted.
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -30,6 +31,11 @@ int main(int argc, char* argv[]) {
   auto* result_grid = new QTableView(&window);
   result_grid->setModel(&result);
   result_grid->setGeometry(16, 80, 329, 25);
+  // The main window's grids show no headers; painting them would load the baseline only.
+  for (QTableView* grid : {source_grid, result_grid}) {
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+  }
   auto* button = new QPushButton(QStringLiteral("Найти"), &window);
   button->setGeometry(16, 112, 75, 25);
 
