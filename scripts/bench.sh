@@ -5,6 +5,7 @@
 # falls on both sides. Raw results stay in build-bench/results/.
 #
 # Extra arguments go to the core benchmark binary, e.g. --benchmark_filter=AddLastOdd.
+# BENCH_SUITES picks suites (default "core find startup"), e.g. BENCH_SUITES=startup.
 # BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -57,6 +58,11 @@ run_find_benchmarks() {
 build_benchmarks
 mkdir -p "$results"
 describe_machine
-run_core_benchmarks "$@"
-run_find_benchmarks
-"$root/scripts/bench-startup.sh" "$build"
+for suite in ${BENCH_SUITES:-core find startup}; do
+  case "$suite" in
+    core) run_core_benchmarks "$@" ;;
+    find) run_find_benchmarks ;;
+    startup) "$root/scripts/bench-startup.sh" "$build" ;;
+    *) echo "Unknown suite '$suite'; the suites are core, find and startup." >&2; exit 1 ;;
+  esac
+done
