@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs every suite. Each figure is printed as
-# a ratio against a baseline measured in the same run, so that the load of a shared machine
+# Builds the benchmarks in build-bench/ (Release) and runs every suite: the core functions, the
+# Find command, and start-up (scripts/bench-startup.sh). Each core and start-up figure is printed
+# as a ratio against a baseline measured in the same run, so that the load of a shared machine
 # falls on both sides. Raw results stay in build-bench/results/.
 #
 # Extra arguments go to the core benchmark binary, e.g. --benchmark_filter=AddLastOdd.
+# BENCH_SUITES picks suites (default "core find startup"), e.g. BENCH_SUITES=startup.
 # BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -38,8 +40,29 @@ run_core_benchmarks() {
   python3 "$root/bench/ratios.py" "$results/core.json"
 }
 
+# The Find command on the real main window, with its heap allocations per click.
+run_find_benchmarks() {
+  echo
+  echo "== Find command (median of ${BENCH_REPETITIONS:-5} repetitions, offscreen platform)"
+  "$build/bench/find/find_bench" \
+    --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/find.json" --benchmark_out_format=json \
+    >"$results/find.txt" 2>&1
+  python3 "$root/bench/find_report.py" "$results/find.json"
+}
+
 # A further suite is one more function above and one more call below.
 build_benchmarks
 mkdir -p "$results"
 describe_machine
-run_core_benchmarks "$@"
+for suite in ${BENCH_SUITES:-core find startup}; do
+  case "$suite" in
+    core) run_core_benchmarks "$@" ;;
+    find) run_find_benchmarks ;;
+    startup) "$root/scripts/bench-startup.sh" "$build" ;;
+    *) echo "Unknown suite '$suite'; the suites are core, find and startup." >&2; exit 1 ;;
+  esac
+done
