@@ -56,8 +56,10 @@ void GridCells::SetText(int column, int row, const QString& text) {
   QString& cell = texts_[Offset(column, row)];
   if (cell == text) return;
   cell = text;
+  // One shared list of the changed roles, not a new one for every change.
+  static const QList<int> kTextRoles{Qt::DisplayRole, Qt::EditRole};
   const QModelIndex changed = index(row, column);
-  emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+  emit dataChanged(changed, changed, kTextRoles);
 }
 
 int GridCells::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
