@@ -29,6 +29,9 @@ std::vector<ShownBox> CloseBoxesShownBy(const std::function<void()>& action) {
   watcher.stop();
   // Closing a box activates the window under it again once events run, as a user's next input
   // would find it.
-  if (!shown.empty()) QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
+  if (!shown.empty()) {
+    [[maybe_unused]] const bool active =
+        QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; });
+  }
   return shown;
 }
