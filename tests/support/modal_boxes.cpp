@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -17,7 +18,8 @@ std::vector<ShownBox> CloseBoxesShownBy(const std::function<void()>& action) {
     last = box;
     shown.push_back({box->windowTitle(), box->text(), box->icon(),
                      static_cast<int>(box->buttons().size()),
-                     box->button(QMessageBox::Ok) != nullptr, box->windowModality()});
+                     box->button(QMessageBox::Ok) != nullptr, box->windowModality(),
+                     box->frameGeometry(), box->screen()->availableGeometry()});
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       QTest::mouseClick(ok, Qt::LeftButton);
     } else {

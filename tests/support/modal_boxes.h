@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -14,6 +15,8 @@ struct ShownBox {
   int button_count = 0;
   bool has_ok_button = false;
   Qt::WindowModality modality = Qt::NonModal;
+  QRect frame;   // the box's place, frame included, as it was shown
+  QRect screen;  // the part of its screen that windows may take
 };
 
 // Runs `action` and returns every box it showed, in order.
