@@ -15,6 +15,8 @@ struct DeclinedCase {
   char16_t character;
 };
 
+void PrintTo(const DeclinedCase& row, std::ostream* out) { *out << row.name; }
+
 class DeclinedKeys : public testing::Test,
                      public MainWindowTest,
                      public testing::WithParamInterface<DeclinedCase> {

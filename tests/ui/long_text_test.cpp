@@ -31,6 +31,8 @@ struct LongCase {
   QString text;
 };
 
+void PrintTo(const LongCase& row, std::ostream* out) { *out << row.name; }
+
 class LongTexts : public LongText, public testing::WithParamInterface<LongCase> {};
 
 TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
