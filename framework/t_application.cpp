@@ -11,6 +11,7 @@
 #include "framework/error_text.h"
 #include "framework/event_dispatch.h"
 #include "framework/exception_info.h"
+#include "framework/long_message.h"
 #include "framework/show_state.h"
 #include "framework/termination_signals.h"
 
@@ -104,6 +105,7 @@ void TApplication::ShowException(const QString& message) {
   const QPointer<QWidget> active = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, title_, WithFinalPeriod(message), QMessageBox::Ok, active);
   box.setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
+  FitLongMessage(box);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   // The window that was active is active again, which gives the focus back to its control that

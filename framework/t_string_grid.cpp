@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -226,10 +227,15 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
         return;
       }
   }
-  // A typed character or Backspace replaces the cell's text through a freshly opened editor.
-  if (editing) {
+  // A typed character or Backspace replaces the cell's text through a freshly opened editor. A
+  // character that the editor declines (a control or unassigned character) comes on to the grid,
+  // the editor's parent: it is dropped, neither sent back to the editor nor reopening it.
+  const QLineEdit* open = delegate_->Editor();
+  const bool declined = forwarding_key_ || (open && open->hasFocus());
+  if (editing && !declined) {
     OpenEditor(EditorStart::kSelectAll);
     if (QLineEdit* editor = delegate_->Editor()) {
+      const QScopedValueRollback<bool> forwarding(forwarding_key_, true);
       const std::unique_ptr<QKeyEvent> copy(event->clone());
       QApplication::sendEvent(editor, copy.get());
     }

@@ -100,6 +100,7 @@ class TStringGrid : public QTableView {
   int default_row_height_ = 24;
   int grid_line_width_ = 1;
   GridOptions options_ = kDefaultOptions;
+  bool forwarding_key_ = false;  // a key is on its way from the grid to its editor
   GridCells* cells_;
   GridCellDelegate* delegate_;
 };

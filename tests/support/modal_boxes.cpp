@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 ModalBoxCloser::ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent)
@@ -17,7 +18,8 @@ void ModalBoxCloser::CloseShownBox() {
   last_box_ = box;
   shown_->push_back({box->windowTitle(), box->text(), box->icon(),
                      static_cast<int>(box->buttons().size()),
-                     box->button(QMessageBox::Ok) != nullptr, box->windowModality()});
+                     box->button(QMessageBox::Ok) != nullptr, box->windowModality(),
+                     box->frameGeometry(), box->screen()->availableGeometry()});
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     QTest::mouseClick(ok, Qt::LeftButton);
   } else {

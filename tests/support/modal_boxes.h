@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -16,6 +17,8 @@ struct ShownBox {
   int button_count = 0;
   bool has_ok_button = false;
   Qt::WindowModality modality = Qt::NonModal;
+  QRect frame;   // the box's place, frame included, as it was shown
+  QRect screen;  // the part of its screen that windows may take
 };
 
 // While it exists, records every box shown into `shown` and closes it.

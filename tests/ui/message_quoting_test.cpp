@@ -1,0 +1,130 @@
+// The error box quotes a cell's text back exactly, whatever characters it holds: nothing in it is
+// read as a format, as markup or as a mnemonic, and no character is lost or changed on its way
+// from the keyboard or the clipboard through the cell and the conversion to the box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "tests/support/main_window.h"
+#include "tests/support/modal_boxes.h"
+
+namespace {
+
+struct QuotedCase {
+  const char* name;
+  QString text;
+};
+
+void PrintTo(const QuotedCase& row, std::ostream* out) { *out << row.name; }
+
+class MessageQuoting : public testing::Test, public MainWindowTest {
+ protected:
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  // One key per code point, as a keyboard or an input method sends it: a character beyond the
+  // first plane comes as its surrogate pair in one key.
+  static void TypeCodePoints(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                          text.mid(i, length), Qt::NoModifier);
+      i += length - 1;
+    }
+  }
+
+  // The cell's text must be the one put there; the one box must quote it whole.
+  void ExpectQuotedBack(const QString& text) {
+    ASSERT_EQ(form_->StringGrid1->Cells(0, 0), text);
+    const std::vector<ShownBox> boxes = CloseBoxesShownBy([&] { ClickFind(); });
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].text, "'" + text + "' is not a valid integer value.");
+  }
+};
+
+class PastedText : public MessageQuoting, public testing::WithParamInterface<QuotedCase> {};
+class TypedText : public MessageQuoting, public testing::WithParamInterface<QuotedCase> {};
+
+TEST_P(PastedText, IsQuotedBack) {
+  QApplication::clipboard()->setText(GetParam().text);
+  Key(Qt::Key_F2);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  Key(Qt::Key_Return);
+  ExpectQuotedBack(GetParam().text);
+}
+
+TEST_P(TypedText, IsQuotedBack) {
+  Key(Qt::Key_F2);
+  TypeCodePoints(GetParam().text);
+  Key(Qt::Key_Return);
+  ExpectQuotedBack(GetParam().text);
+}
+
+QString AllC0Controls() {
+  QString text;
+  for (char16_t code = 1; code < 0x20; ++code) text += QChar(code);
+  return text;
+}
+
+// Texts that can be typed as well as pasted.
+const std::vector<QuotedCase> kPrintable = {
+    QuotedCase{"Cyrillic", QStringLiteral("Сорок два")},
+    QuotedCase{"Chinese", QStringLiteral("四十二")},
+    QuotedCase{"Arabic", QStringLiteral("٤٢ عدد")},
+    QuotedCase{"Emoji", QStringLiteral("🙂👍🏽")},
+    QuotedCase{"CombiningAccent", QStringLiteral("e\u0301")},
+    QuotedCase{"NoBreakSpaceBeforeDigits", QStringLiteral("\u00A042")},
+    QuotedCase{"ZeroWidthAndDirectionMarks", QStringLiteral("4\u200B2\u200E\uFEFF")},
+    QuotedCase{"LineSeparator", QStringLiteral("4\u20282")},
+    QuotedCase{"Percent", QStringLiteral("%")},
+    QuotedCase{"FormatDirectives", QStringLiteral("%s%n%d%1%%")},
+    QuotedCase{"Markup", QStringLiteral("<b>html</b>")},
+    QuotedCase{"Entities", QStringLiteral("&amp;&lt;&#65;")},
+    QuotedCase{"Mnemonic", QStringLiteral("&OK")},
+    QuotedCase{"Backslashes", QStringLiteral("\\n\\t\\0")},
+};
+
+// Control characters: the editor takes them from the clipboard only.
+const std::vector<QuotedCase> kControls = {
+    QuotedCase{"Tab", QStringLiteral("4\t2")},
+    QuotedCase{"LineFeed", QStringLiteral("4\n2")},
+    QuotedCase{"CarriageReturnLineFeed", QStringLiteral("4\r\n2")},
+    QuotedCase{"EscapeSequence", QStringLiteral("\x1B[31m42")},
+    QuotedCase{"AllC0Controls", AllC0Controls()},
+    QuotedCase{"Delete", QStringLiteral("42\x7F")},
+    QuotedCase{"NextLine", QStringLiteral("42\u0085")},
+    // A NUL ends what the conversion reads; the message still quotes the whole text.
+    QuotedCase{"NulAfterALetter", QString::fromUtf16(u"x\0y", 3)},
+};
+
+std::vector<QuotedCase> All() {
+  std::vector<QuotedCase> all = kPrintable;
+  all.insert(all.end(), kControls.begin(), kControls.end());
+  return all;
+}
+
+const auto kCaseName = [](const testing::TestParamInfo<QuotedCase>& row) {
+  return std::string(row.param.name);
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastedText, testing::ValuesIn(All()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Texts, TypedText, testing::ValuesIn(kPrintable), kCaseName);
+
+// What follows a NUL is not read: the cell converts as the number before it.
+TEST_F(MessageQuoting, NulEndsTheNumber) {
+  TypeRow({"", "2", "3", "4", "5"});
+  QApplication::clipboard()->setText(QString::fromUtf16(u"1\0x", 3));
+  ClickCell(form_->StringGrid1, 0);
+  Key(Qt::Key_F2);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(CloseBoxesShownBy([&] { ClickFind(); }).empty());
+  EXPECT_EQ(Row(form_->StringGrid2), QStringList({"6", "2", "8", "4", "10"}));
+}
+
+}  // namespace
