@@ -42,16 +42,6 @@ void TForm::Loaded() {
     covered |= control->geometry();
   }
   controls_extent_ = QSize(covered.x() + covered.width(), covered.y() + covered.height());
-  // Created after the controls, so that they come last among the form's children.
-  horizontal_bar_ = new QScrollBar(Qt::Horizontal, this);
-  vertical_bar_ = new QScrollBar(Qt::Vertical, this);
-  for (QScrollBar* bar : {horizontal_bar_, vertical_bar_}) {
-    bar->hide();
-    bar->setFocusPolicy(Qt::NoFocus);
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-      ScrollTo({horizontal_bar_->value(), vertical_bar_->value()});
-    });
-  }
   outer_size_ = size();
   move(left_, top_);
   UpdateScrollBars();
@@ -127,14 +117,30 @@ void TForm::closeEvent(QCloseEvent* event) {
   }
 }
 
+// Made only when first needed, so that a form that is never made too small has no controls
+// beyond those of its description.
+void TForm::CreateScrollBars() {
+  horizontal_bar_ = new QScrollBar(Qt::Horizontal, this);
+  vertical_bar_ = new QScrollBar(Qt::Vertical, this);
+  for (QScrollBar* bar : {horizontal_bar_, vertical_bar_}) {
+    bar->setFocusPolicy(Qt::NoFocus);
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+      ScrollTo({horizontal_bar_->value(), vertical_bar_->value()});
+    });
+  }
+}
+
 void TForm::UpdateScrollBars() {
-  if (!horizontal_bar_ || !vertical_bar_) return;
   const QSize area = size();
   const QSize extent = auto_scroll_ ? controls_extent_ : QSize();
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool horizontal = extent.width() > area.width();
   const bool vertical = extent.height() > area.height() - (horizontal ? bar : 0);
   if (vertical && !horizontal) horizontal = extent.width() > area.width() - bar;
+  if (!horizontal_bar_) {
+    if (!horizontal && !vertical) return;
+    CreateScrollBars();
+  }
 
   const int visible_width = area.width() - (vertical ? bar : 0);
   const int visible_height = area.height() - (horizontal ? bar : 0);

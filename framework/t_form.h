@@ -42,6 +42,7 @@ class TForm : public QWidget {
   void BindEvents();
   void CallHandler(int method_index, TObject* sender);
   void FitOuterSize();
+  void CreateScrollBars();
   void UpdateScrollBars();
   void ScrollTo(QPoint offset);
 

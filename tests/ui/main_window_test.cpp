@@ -30,6 +30,8 @@ TEST_F(MainWindow, FrameCaptionAndPlace) {
 }
 
 TEST_F(MainWindow, ControlsAtTheirStoredPlaces) {
+  // The five controls of the description and nothing else.
+  EXPECT_EQ(form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 5);
   EXPECT_EQ(form_->StringGrid1->geometry(), QRect(16, 24, 329, 25));
   EXPECT_EQ(form_->StringGrid2->geometry(), QRect(16, 80, 329, 25));
   EXPECT_EQ(form_->Button1->geometry(), QRect(16, 112, 75, 25));
