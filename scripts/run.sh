@@ -4,7 +4,7 @@
 # On a machine without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it says so and stops,
 # unless ARRAYS_VNC=1 asks it to serve the window to a VNC viewer instead: the program then runs
 # on a virtual X display, shown through x11vnc on the loopback address only, port
-# ARRAYS_VNC_PORT (5900 unless set). Qt's own VNC platform is not used for this: it listens on
+# ARRAYS_VNC_PORT (5900 unless set), with a password made for the run. Qt's own VNC platform is not used for this: it listens on
 # every network interface.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,16 +40,21 @@ for _ in $(seq 100); do
 done
 display=":$(cat "$scratch/display")"
 
+# A fresh password for this run, so that other users of the machine cannot watch or type; VNC
+# reads at most eight characters of it. x11vnc deletes the file once it has read it.
+password="$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')"
+(umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
+
 # x11vnc ends by itself when the display goes.
-if ! x11vnc -display "$display" -localhost -rfbport "$port" -nopw -forever -shared -quiet -bg \
-  -o "$scratch/x11vnc.log" >/dev/null 2>&1; then
+if ! x11vnc -display "$display" -localhost -rfbport "$port" -passwdfile "rm:$scratch/passwd" \
+  -forever -shared -quiet -bg -o "$scratch/x11vnc.log" >/dev/null 2>&1; then
   echo "Cannot serve VNC on 127.0.0.1:$port (is the port taken? choose another with" \
     "ARRAYS_VNC_PORT):" >&2
   cat "$scratch/x11vnc.log" >&2
   exit 1
 fi
 
-echo "Serving the window on 127.0.0.1:$port (this machine only, no password); connect with:"
-echo "  vncviewer 127.0.0.1::$port"
+echo "Serving the window on 127.0.0.1:$port (this machine only); connect with:"
+echo "  vncviewer 127.0.0.1::$port        password: $password"
 echo "(From another machine, forward the port first: ssh -L $port:127.0.0.1:$port THIS-HOST.)"
 DISPLAY="$display" "$program" "$@"
