@@ -25,18 +25,26 @@ describe_machine() {
   echo "Machine: ${model:-unknown CPU}, $(nproc) cores available"
 }
 
-# Core functions against the standard library and memcpy. The repetitions of all benchmarks run
-# in random order, so that a slow phase of the machine does not fall on one side of a ratio only.
-run_core_benchmarks() {
-  echo
-  echo "== Core functions (median of ${BENCH_REPETITIONS:-5} repetitions)"
-  "$build/bench/core_bench" \
+# Runs one Google Benchmark binary into $results/<name>.json and .txt. The repetitions of all its
+# benchmarks run in random order, so that a slow phase of the machine does not fall on one side
+# of a ratio only.
+run_google_benchmark() {
+  local binary="$1" name="$2"
+  shift 2
+  "$binary" \
     --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
     --benchmark_enable_random_interleaving=true \
     --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" \
     --benchmark_report_aggregates_only=true \
-    --benchmark_out="$results/core.json" --benchmark_out_format=json \
-    "$@" >"$results/core.txt" 2>&1
+    --benchmark_out="$results/$name.json" --benchmark_out_format=json \
+    "$@" >"$results/$name.txt" 2>&1
+}
+
+# Core functions against the standard library and memcpy.
+run_core_benchmarks() {
+  echo
+  echo "== Core functions (median of ${BENCH_REPETITIONS:-5} repetitions)"
+  run_google_benchmark "$build/bench/core_bench" core "$@"
   python3 "$root/bench/ratios.py" "$results/core.json"
 }
 
@@ -44,13 +52,7 @@ run_core_benchmarks() {
 run_find_benchmarks() {
   echo
   echo "== Find command (median of ${BENCH_REPETITIONS:-5} repetitions, offscreen platform)"
-  "$build/bench/find/find_bench" \
-    --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
-    --benchmark_enable_random_interleaving=true \
-    --benchmark_min_time="${BENCH_MIN_TIME:-0.2}" \
-    --benchmark_report_aggregates_only=true \
-    --benchmark_out="$results/find.json" --benchmark_out_format=json \
-    >"$results/find.txt" 2>&1
+  run_google_benchmark "$build/bench/find/find_bench" find
   python3 "$root/bench/find_report.py" "$results/find.json"
 }
 
