@@ -14,3 +14,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)" -LE exhaustive
 
 "$root/scripts/fuzz.sh" 60
+
+"$root/scripts/windows.sh" test
