@@ -14,8 +14,7 @@ program="$build/app/arrays.exe"
 mode="${1:-build}"
 
 "$root/scripts/install-dependencies.sh" windows
-cmake --preset windows -S "$root" >/dev/null
-cmake --build "$build" -j "${ARRAYS_JOBS:-$(nproc)}"
+"$root/scripts/build.sh" windows
 
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
 
@@ -84,7 +83,7 @@ case "$mode" in
   test)
     start_private_display
     start_wine
-    ctest --test-dir "$build" --output-on-failure -j "${ARRAYS_JOBS:-$(nproc)}" -LE exhaustive
+    (cd "$root" && ctest --preset windows -j "$(nproc)")
     ;;
   *)
     echo "Usage: $0 [run|test]" >&2
