@@ -20,16 +20,20 @@ export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
 
 scratch="$(mktemp -d)"
 xvfb_pid=""
+window_manager_pid=""
 server_started=""
 cleanup() {
   # Only the wineserver of this build's prefix, which this script made persistent.
   [ -z "$server_started" ] || wineserver -k 2>/dev/null || true
+  [ -z "$window_manager_pid" ] || kill "$window_manager_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# A virtual display of this run's own; it picks a free number and writes it to the file.
+# A virtual display of this run's own, with a window manager: without one Wine waits on every
+# window it shows or hides, and windows get no frames. Xvfb picks a free display number and
+# writes it to the file.
 start_private_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
     2>"$scratch/xvfb.log" &
@@ -40,6 +44,8 @@ start_private_display() {
     sleep 0.1
   done
   export DISPLAY=":$(cat "$scratch/display")"
+  openbox >"$scratch/openbox.log" 2>&1 &
+  window_manager_pid=$!
 }
 
 # Keeps one wineserver for the whole run, so that each program started does not pay for starting

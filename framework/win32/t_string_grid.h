@@ -1,0 +1,113 @@
+// A grid of text cells addressed by column and row, edited in place where its options allow: a
+// native window of its own class, with an EDIT child as the cell editor.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/string.h"
+#include "framework/win32/grid_options.h"
+#include "framework/win32/window_handle.h"
+
+class TStringGrid {
+ public:
+  // Makes the grid as a child window of `parent`, with its outer rectangle `bounds` in the
+  // parent's client area. `name` names it in errors.
+  TStringGrid(HWND parent, std::string name, const RECT& bounds);
+  TStringGrid(const TStringGrid&) = delete;
+  TStringGrid& operator=(const TStringGrid&) = delete;
+  ~TStringGrid();
+
+  HWND Handle() const { return window_.get(); }
+  const std::string& Name() const { return name_; }
+
+  // The text of a cell; a cell that was never written, or lies outside the grid, reads as empty.
+  String Cells(int column, int row) const;
+  // Stores the text and repaints the cell; counts, focus and selection stay as they are.
+  void SetCells(int column, int row, const String& text);
+
+  int ColCount() const { return col_count_; }
+  void SetColCount(int count);
+  int RowCount() const { return row_count_; }
+  void SetRowCount(int count);
+  int FixedCols() const { return fixed_cols_; }
+  void SetFixedCols(int count);
+  int FixedRows() const { return fixed_rows_; }
+  void SetFixedRows(int count);
+  int DefaultColWidth() const { return default_col_width_; }
+  void SetDefaultColWidth(int width);
+  int DefaultRowHeight() const { return default_row_height_; }
+  void SetDefaultRowHeight(int height);
+  int GridLineWidth() const { return grid_line_width_; }
+  void SetGridLineWidth(int width);
+  GridOptions Options() const { return options_; }
+  void SetOptions(GridOptions options);
+  const String& AccessibleName() const { return accessible_name_; }
+  const String& AccessibleDescription() const { return accessible_description_; }
+
+  // Applies one setting as a form description stores it, by name and text. Throws
+  // std::invalid_argument for a setting the grid does not have or a value it cannot take.
+  void SetSetting(std::string_view name, std::string_view value);
+
+  // The focused cell.
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  // Whether the focused cell's editor is open, and the editor's window while it is.
+  bool EditorMode() const { return editor_open_; }
+  HWND Editor() const { return editor_open_ ? editor_.get() : nullptr; }
+
+  // The cell's rectangle in the grid's client area, its line left out.
+  RECT CellRect(int column, int row) const;
+
+ private:
+  enum class EditorStart { kSelectAll, kCaretAtEnd };
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
+                                     UINT_PTR id, DWORD_PTR grid);
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnPaint();
+  void OnKeyDown(WPARAM key);
+  void OnChar(WPARAM character, LPARAM flags);
+  void OnLeftButtonDown(LPARAM position);
+  LRESULT OnGetDlgCode(LPARAM message) const;
+  LRESULT OnGetObject(WPARAM flags, LPARAM object);
+
+  void OpenEditor(EditorStart start);
+  void CloseEditor();
+  void StoreEditorText();
+  bool OnEditorKey(WPARAM key);
+  void MoveByTab(bool forward);
+  void MoveFocusToControl(bool forward);
+  void FocusCell(int column, int row);
+  void ApplyCounts();
+  void InvalidateCell(int column, int row);
+  bool HitCell(POINT point, int& column, int& row) const;
+  std::size_t Index(int column, int row) const;
+
+  std::string name_;
+  int col_count_ = 5;
+  int row_count_ = 5;
+  int fixed_cols_ = 1;
+  int fixed_rows_ = 1;
+  int default_col_width_ = 64;
+  int default_row_height_ = 24;
+  int grid_line_width_ = 1;
+  GridOptions options_ = kDefaultGridOptions;
+  String accessible_name_;
+  String accessible_description_;
+  std::vector<String> cells_;  // row by row, stored_columns_ to a row
+  int stored_columns_ = 0;
+  int stored_rows_ = 0;
+  int col_ = 1;
+  int row_ = 1;
+  bool editor_open_ = false;
+  bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
+  FontHandle font_;
+  WindowHandle window_;
+  WindowHandle editor_;
+};
