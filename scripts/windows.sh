@@ -16,7 +16,8 @@ mode="${1:-build}"
 "$root/scripts/install-dependencies.sh" windows
 "$root/scripts/build.sh" windows
 
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
+# No .NET or HTML engine: the prefix would otherwise offer to download them on its first start.
+export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 scratch="$(mktemp -d)"
 xvfb_pid=""

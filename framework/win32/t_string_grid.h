@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/string.h"
+#include "framework/common/string.h"
 #include "framework/win32/grid_options.h"
 #include "framework/win32/window_handle.h"
 
