@@ -1,4 +1,5 @@
-// A push button. While it has the keyboard focus, Enter presses it as the space bar does.
+// A push button. While it has the keyboard focus, Enter presses it as the space bar does, and the
+// button shows its focus however the focus came to it.
 #pragma once
 
 #include <QPushButton>
@@ -11,4 +12,5 @@ class TButton : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void initStyleOption(QStyleOptionButton* option) const override;
 };
