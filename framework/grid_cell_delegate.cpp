@@ -48,9 +48,9 @@ CellLook SelectedLook(const QPalette& palette, bool focused_grid) {
   QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
   if (inactive == active) {
     const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
-    inactive = QColor::fromRgbF((active.redF() + base.redF()) / 2,
-                                (active.greenF() + base.greenF()) / 2,
-                                (active.blueF() + base.blueF()) / 2);
+    inactive =
+        QColor::fromRgbF((active.redF() + base.redF()) / 2, (active.greenF() + base.greenF()) / 2,
+                         (active.blueF() + base.blueF()) / 2);
     return {inactive, palette.color(QPalette::Inactive, QPalette::Text)};
   }
   return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};

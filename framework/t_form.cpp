@@ -182,8 +182,8 @@ void TForm::UpdateScrollBars() {
   vertical_bar_->setVisible(vertical);
   scroll_corner_->setGeometry(visible_width, visible_height, bar, bar);
   scroll_corner_->setVisible(horizontal && vertical);
-  for (QWidget* part : {static_cast<QWidget*>(horizontal_bar_), static_cast<QWidget*>(vertical_bar_),
-                        scroll_corner_})
+  for (QWidget* part : {static_cast<QWidget*>(horizontal_bar_),
+                        static_cast<QWidget*>(vertical_bar_), scroll_corner_})
     part->raise();
 }
 
