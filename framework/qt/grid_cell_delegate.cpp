@@ -1,4 +1,4 @@
-#include "framework/grid_cell_delegate.h"
+#include "framework/qt/grid_cell_delegate.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <limits>
 
-#include "framework/grid_cells.h"
+#include "framework/qt/grid_cells.h"
 
 namespace {
 

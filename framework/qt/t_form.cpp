@@ -1,4 +1,4 @@
-#include "framework/t_form.h"
+#include "framework/qt/t_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "framework/event_dispatch.h"
-#include "framework/t_application.h"
-#include "framework/t_label.h"
+#include "framework/qt/event_dispatch.h"
+#include "framework/qt/t_application.h"
+#include "framework/qt/t_label.h"
 
 namespace {
 
