@@ -22,6 +22,8 @@ struct LookCase {
   bool dark;
 };
 
+void PrintTo(const LookCase& look, std::ostream* out) { *out << look.name; }
+
 // A dark palette as desktops set it: light text on dark faces, a saturated selection.
 QPalette DarkPalette() {
   QPalette palette;
@@ -64,9 +66,7 @@ class FocusLook : public testing::TestWithParam<LookCase> {
     using MainWindowTest::TypeRow;
   };
 
-  static QImage Picture(QWidget* widget, const QRect& area) {
-    return widget->grab(area).toImage();
-  }
+  static QImage Picture(QWidget* widget, const QRect& area) { return widget->grab(area).toImage(); }
   static QImage CurrentCell(TStringGrid* grid) {
     return Picture(grid->viewport(), grid->visualRect(grid->currentIndex()));
   }
