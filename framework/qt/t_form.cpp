@@ -33,12 +33,14 @@ TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAutoFillBackground(true);
   AddControlKeys();
   // A control that takes the focus while scrolled out of sight is scrolled into view.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*old*/, QWidget* now) {
-    if (QWidget* control = ControlOf(now)) ScrollIntoView(control);
-  });
+  focus_follower_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (QWidget* control = ControlOf(now)) ScrollIntoView(control);
+      });
 }
 
-TForm::~TForm() = default;
+// The focus moves while the widget part of the form is torn down, after the form itself is gone.
+TForm::~TForm() { disconnect(focus_follower_); }
 
 void TForm::SetLeft(int left) {
   left_ = left;

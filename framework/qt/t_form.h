@@ -62,4 +62,5 @@ class TForm : public QWidget {
   QScrollBar* horizontal_bar_ = nullptr;
   QScrollBar* vertical_bar_ = nullptr;
   QWidget* scroll_corner_ = nullptr;
+  QMetaObject::Connection focus_follower_;
 };
