@@ -49,7 +49,7 @@ TEST_P(InputMethodCommit, StoresTheComposedTextAsATypedKey) {
   ASSERT_FALSE(form_->StringGrid1->EditorMode());
   for (Qt::Key key : row.keys) Key(key);
   Commit(row.committed);
-  EXPECT_EQ(grid->Cells(0, 0), row.after);
+  EXPECT_EQ(QString::fromStdString(grid->Cells(0, 0)), row.after);
   EXPECT_EQ(form_->StringGrid1->EditorMode(), row.editor_open);
 }
 
