@@ -16,3 +16,5 @@ scripts/build.sh sanitize
 ctest --preset sanitize -j "$(nproc)"
 
 scripts/fuzz.sh 60
+
+scripts/windows.sh test
