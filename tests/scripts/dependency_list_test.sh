@@ -27,8 +27,10 @@ machine_provides=" sudo "
 
 # The first word of every command of a shell script, and the scripts of this repository that it
 # names. Good enough for this project's scripts; words that name no program are dropped later.
+without_comments() { sed -e 's/^[[:space:]]*#.*$//' -e 's/[[:space:]]#.*$//' "$1"; }
+
 first_words() {
-  sed -e 's/^[[:space:]]*#.*$//' -e 's/[[:space:]]#.*$//' "$1" |
+  without_comments "$1" |
     sed -e 's/\$(/\n/g' | tr ';|&(){}`' '\n' |
     sed -E -e 's/^[[:space:]]+//' \
       -e ':strip' \
@@ -43,7 +45,8 @@ programs_of_script() {
   [ -f "$source_dir/$script" ] || return 0
   case " $seen " in *" $script "*) return 0 ;; esac
   seen+=" $script"
-  for word in $(grep -oE '(scripts|packaging|\.ci)/[a-z-]+(\.sh)?' "$source_dir/$script" | sort -u); do
+  for word in $(without_comments "$source_dir/$script" |
+    grep -oE '(scripts|packaging|\.ci)/[a-z-]+(\.sh)?' | sort -u); do
     [ "$word" = "$script" ] || programs_of_script "$word"
   done
   first_words "$source_dir/$script" | grep -E '^[A-Za-z][A-Za-z0-9+_.-]*$' || true
