@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include "framework/default_title.h"
+#include "framework/main_icon.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -33,7 +34,7 @@ QMap<QString, QString> DesktopEntry() {
 }
 
 TEST_F(DesktopIdentity, IconIsMainIconOf32By32PixelsIn16Colours) {
-  const QImage icon(QStringLiteral(":/MAINICON"));
+  const QImage icon(MAINICON.data());
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.size(), QSize(32, 32));
   EXPECT_LE(icon.colorCount(), 16);
@@ -43,9 +44,8 @@ TEST_F(DesktopIdentity, IconIsMainIconOf32By32PixelsIn16Colours) {
 TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
   const QIcon application = QApplication::windowIcon();
   ASSERT_FALSE(application.isNull());
-  EXPECT_EQ(
-      application.pixmap(32, 32).toImage(),
-      QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  EXPECT_EQ(application.pixmap(32, 32).toImage(),
+            QImage(MAINICON.data()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
   EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(form_->windowIcon().cacheKey(), application.cacheKey());
 }

@@ -1,0 +1,15 @@
+# The hardening that Debian builds its packages with (`dpkg-buildflags` with hardening=+all):
+# fortified C library calls, a stack protector, format-string errors, and relocations that are
+# read-only and bound at start-up. Applied to the optimised builds, release and package, since
+# fortification needs the optimiser; the sanitizer and fuzz builds check at run time instead.
+option(ARRAYS_HARDENING "Build optimised configurations with Debian's hardening flags" ON)
+
+if(ARRAYS_HARDENING AND NOT ARRAYS_SANITIZE AND NOT ARRAYS_FUZZ)
+  set(arrays_optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  add_compile_options(
+    "$<${arrays_optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2;-fstack-protector-strong>"
+    "$<${arrays_optimised}:-Wformat;-Werror=format-security>")
+  if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    add_link_options("$<${arrays_optimised}:LINKER:-z,relro;LINKER:-z,now>")
+  endif()
+endif()
