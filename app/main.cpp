@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "app/help_and_version.h"
-#include "framework/program.h"
-#include "framework/t_application.h"
+#include "framework/qt/program.h"
+#include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,6 @@
 // The program's icon, compiled in from its XPM picture, so that showing it reads no file and
 // needs no image-format plugin.
-#include "framework/main_icon.h"
+#include "framework/qt/main_icon.h"
 
 #include "app/mainicon.xpm"
 

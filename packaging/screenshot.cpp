@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "framework/program.h"
-#include "framework/t_application.h"
+#include "framework/qt/program.h"
+#include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The program's main window and its one command, Find.
 #pragma once
 
-#include "framework/t_form.h"
+#include "framework/qt/t_form.h"
 #include "ui_unit1.h"  // generated from unit1.ui
 
 class TForm1 : public TForm, public Ui::TForm1 {

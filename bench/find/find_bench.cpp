@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "bench/find/heap_count.h"
-#include "framework/t_application.h"
+#include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 
 namespace {

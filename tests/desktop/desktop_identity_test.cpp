@@ -9,8 +9,8 @@
 #include <QMap>
 #include <QTextStream>
 
-#include "framework/default_title.h"
-#include "framework/main_icon.h"
+#include "framework/qt/default_title.h"
+#include "framework/qt/main_icon.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
 
 // On Wayland the window's app id is the desktop file name. On X11 the window class is the
 // application name, which is the title made from the executable's name (Qt's xcb platform gives
-// the program WM_CLASS "arrays", "arrays"); the entry shows that title too, as the taskbar does.
+// the program WM_CLASS "arrays", "arrays").
 TEST_F(DesktopIdentity, DesktopEntryMatchesTheRunningProgram) {
   const QMap<QString, QString> entry = DesktopEntry();
   ASSERT_FALSE(entry.isEmpty()) << ARRAYS_DESKTOP_ENTRY;
@@ -63,7 +63,8 @@ TEST_F(DesktopIdentity, DesktopEntryMatchesTheRunningProgram) {
             DefaultTitle(QCoreApplication::applicationFilePath()));
   const QString title = DefaultTitle("/usr/bin/" + entry["Exec"].section(' ', 0, 0));
   EXPECT_EQ(entry["StartupWMClass"], title);
-  EXPECT_EQ(entry["Name"], title);
+  // The launcher is named as the program is known; the taskbar shows the title.
+  EXPECT_EQ(entry["Name"], "Arrays");
   // Qt adds a set display name to every window caption.
   EXPECT_EQ(form_->windowTitle(), "Form1");
 }

@@ -1,4 +1,4 @@
-#include "framework/t_application.h"
+#include "framework/qt/t_application.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,14 +7,14 @@
 #include <QPointer>
 #include <cstdio>
 
-#include "framework/default_title.h"
-#include "framework/error_text.h"
-#include "framework/event_dispatch.h"
-#include "framework/exception_info.h"
-#include "framework/long_message.h"
-#include "framework/main_icon.h"
-#include "framework/show_state.h"
-#include "framework/termination_signals.h"
+#include "framework/qt/default_title.h"
+#include "framework/qt/error_text.h"
+#include "framework/qt/event_dispatch.h"
+#include "framework/qt/exception_info.h"
+#include "framework/qt/long_message.h"
+#include "framework/qt/main_icon.h"
+#include "framework/qt/show_state.h"
+#include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
 

@@ -1,4 +1,4 @@
-#include "framework/termination_signals.h"
+#include "framework/qt/termination_signals.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "framework/grid_cells.h"
+#include "framework/qt/grid_cells.h"
 
 #include <algorithm>
 #include <stdexcept>

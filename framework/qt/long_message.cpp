@@ -1,4 +1,4 @@
-#include "framework/long_message.h"
+#include "framework/qt/long_message.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "framework/t_label.h"
+#include "framework/qt/t_label.h"
 
 #include <QEvent>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/t_form.h"
+#include "framework/qt/t_form.h"
 
 class QApplication;
 class TerminationSignals;

@@ -1,4 +1,4 @@
-#include "framework/default_title.h"
+#include "framework/qt/default_title.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/program.h"
+#include "framework/qt/program.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "framework/exception_info.h"
-#include "framework/last_resort.h"
-#include "framework/t_application.h"
+#include "framework/qt/exception_info.h"
+#include "framework/qt/last_resort.h"
+#include "framework/qt/t_application.h"
 
 namespace {
 

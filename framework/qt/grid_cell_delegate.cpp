@@ -1,10 +1,10 @@
-#include "framework/grid_cell_delegate.h"
+#include "framework/qt/grid_cell_delegate.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <limits>
 
-#include "framework/grid_cells.h"
+#include "framework/qt/grid_cells.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/exception_info.h"
+#include "framework/qt/exception_info.h"
 
 #include <cxxabi.h>
 

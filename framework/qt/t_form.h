@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "framework/t_object.h"
+#include "framework/qt/t_object.h"
 
 class QScrollBar;
 

@@ -1,4 +1,4 @@
-#include "framework/error_text.h"
+#include "framework/qt/error_text.h"
 
 QString WithFinalPeriod(const QString& message) {
   // Every character beyond ASCII, a surrogate half included, counts as above ".".

@@ -1,4 +1,4 @@
-#include "framework/t_button.h"
+#include "framework/qt/t_button.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "framework/last_resort.h"
+#include "framework/qt/last_resort.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "framework/t_string_grid.h"
+#include "framework/qt/t_string_grid.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/grid_cell_delegate.h"
-#include "framework/grid_cells.h"
+#include "framework/qt/grid_cell_delegate.h"
+#include "framework/qt/grid_cells.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/t_form.h"
+#include "framework/qt/t_form.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <stdexcept>
 
-#include "framework/event_dispatch.h"
-#include "framework/t_application.h"
-#include "framework/t_label.h"
+#include "framework/qt/event_dispatch.h"
+#include "framework/qt/t_application.h"
+#include "framework/qt/t_label.h"
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   // A form's background is the colour of button faces.
