@@ -2,10 +2,16 @@
 
 #include <QKeyEvent>
 
+#include "framework/qt/event_dispatch.h"
+
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   // Only a focused button is pressed by the keyboard; none is the window's default button.
   setAutoDefault(false);
   setDefault(false);
+  // What the handler throws goes to the error display, never through Qt's own code.
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (on_click_) DispatchEvent([this] { on_click_(this); });
+  });
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

@@ -1,17 +1,13 @@
 #include "framework/qt/t_form.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QMetaMethod>
 #include <QScrollBar>
 #include <QStyle>
-#include <stdexcept>
 
-#include "framework/qt/event_dispatch.h"
 #include "framework/qt/t_application.h"
 #include "framework/qt/t_label.h"
 
-TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+TForm::TForm(TComponent* owner) : QWidget(qobject_cast<QWidget*>(owner), Qt::Window) {
   // A form's background is the colour of button faces.
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
@@ -35,7 +31,6 @@ void TForm::SetAutoScroll(bool auto_scroll) {
 }
 
 void TForm::Loaded() {
-  BindEvents();
   QRect covered;
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
@@ -45,37 +40,6 @@ void TForm::Loaded() {
   outer_size_ = size();
   move(left_, top_);
   UpdateScrollBars();
-}
-
-// A control's stored OnClick names a method of the form taking the sender, found by name as the
-// description is read. The method is called through the form's own generated dispatch code, so
-// that what it throws reaches the boundary without passing through Qt.
-void TForm::BindEvents() {
-  for (QObject* control : findChildren<QObject*>()) {
-    const QVariant stored = control->property("OnClick");
-    if (!stored.isValid()) continue;
-    const QByteArray name = stored.toString().toUtf8();
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    int method_index = -1;
-    for (int i = 0; i < metaObject()->methodCount(); ++i) {
-      const QMetaMethod method = metaObject()->method(i);
-      if (method.name() == name && method.parameterCount() == 1) method_index = i;
-    }
-    if (!button || method_index < 0) {
-      throw std::runtime_error("The form " + objectName().toStdString() + " has no handler " +
-                               name.toStdString() + " for the OnClick of " +
-                               control->objectName().toStdString());
-    }
-    connect(button, &QAbstractButton::clicked, this,
-            [this, method_index, button] { CallHandler(method_index, button); });
-  }
-}
-
-void TForm::CallHandler(int method_index, TObject* sender) {
-  DispatchEvent([&] {
-    void* arguments[] = {nullptr, &sender};
-    qt_metacall(QMetaObject::InvokeMetaMethod, method_index, arguments);
-  });
 }
 
 bool TForm::event(QEvent* event) {

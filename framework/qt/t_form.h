@@ -18,7 +18,9 @@ class TForm : public QWidget {
   Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
 
  public:
-  explicit TForm(QWidget* owner = nullptr);
+  static constexpr const char* kClassName = "TForm";
+
+  explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
   int Left() const { return left_; }
@@ -28,19 +30,16 @@ class TForm : public QWidget {
   bool AutoScroll() const { return auto_scroll_; }
   void SetAutoScroll(bool auto_scroll);
 
- protected:
-  // Completes the form once its description has been read into it: binds each control's stored
-  // OnClick to the form's handler of that name, lets auto-sized labels fit their captions, and
-  // notes the outer size and the area that the controls cover.
+  // Completes the form once its description has been read into it: lets auto-sized labels fit
+  // their captions, and notes the outer size and the area that the controls cover.
   void Loaded();
 
+ protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BindEvents();
-  void CallHandler(int method_index, TObject* sender);
   void FitOuterSize();
   void CreateScrollBars();
   void UpdateScrollBars();

@@ -8,6 +8,8 @@ class TLabel : public QLabel {
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 
  public:
+  static constexpr const char* kClassName = "TLabel";
+
   explicit TLabel(QWidget* parent = nullptr);
 
   bool AutoSize() const { return auto_size_; }

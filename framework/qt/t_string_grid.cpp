@@ -53,10 +53,12 @@ TStringGrid::TStringGrid(QWidget* parent)
   ApplyOptions();
 }
 
-QString TStringGrid::Cells(int column, int row) const { return cells_->Text(column, row); }
+String TStringGrid::Cells(int column, int row) const {
+  return cells_->Text(column, row).toStdString();
+}
 
-void TStringGrid::SetCells(int column, int row, const QString& text) {
-  cells_->SetText(column, row, text);
+void TStringGrid::SetCells(int column, int row, const String& text) {
+  cells_->SetText(column, row, QString::fromStdString(text));
 }
 
 void TStringGrid::SetColCount(int count) {

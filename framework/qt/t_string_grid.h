@@ -3,6 +3,8 @@
 
 #include <QTableView>
 
+#include "framework/common/string.h"
+
 class GridCells;
 class GridCellDelegate;
 
@@ -41,12 +43,14 @@ class TStringGrid : public QTableView {
   static constexpr GridOptions kDefaultOptions{goFixedVertLine | goFixedHorzLine | goVertLine |
                                                goHorzLine | goRangeSelect};
 
+  static constexpr const char* kClassName = "TStringGrid";
+
   explicit TStringGrid(QWidget* parent = nullptr);
 
   // The text of a cell; a cell that was never written, or lies outside the grid, reads as empty.
-  QString Cells(int column, int row) const;
+  String Cells(int column, int row) const;
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
-  void SetCells(int column, int row, const QString& text);
+  void SetCells(int column, int row, const String& text);
 
   int ColCount() const { return col_count_; }
   void SetColCount(int count);
