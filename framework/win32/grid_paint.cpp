@@ -13,8 +13,9 @@ void Fill(HDC dc, const RECT& area, int colour) { FillRect(dc, &area, GetSysColo
 }  // namespace
 
 // Ordinary cells on the window colour, fixed cells on the button face, each followed by its line.
-// The focused cell shows where typing goes: with the focus, in the highlight colour inside a
-// focus rectangle; without it, in the button face colour, as an inactive selection.
+// The selected cells, the focused one among them, show where typing goes: with the focus, in the
+// highlight colour, the focused cell inside a focus rectangle; without it, in the button face
+// colour, as an inactive selection.
 void TStringGrid::OnPaint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(Handle(), &paint);
@@ -26,15 +27,18 @@ void TStringGrid::OnPaint() {
   SetBkMode(dc, TRANSPARENT);
   const bool focused = GetFocus() == Handle() || (editor_open_ && GetFocus() == editor_.get());
   const int line = grid_line_width_;
+  const RECT selection = Selection();
   for (int row = 0; row < row_count_; ++row) {
     for (int column = 0; column < col_count_; ++column) {
       const RECT cell = CellRect(column, row);
       if (cell.left >= client.right || cell.top >= client.bottom) continue;
       const bool fixed = column < fixed_cols_ || row < fixed_rows_;
       const bool current = column == col_ && row == row_ && !fixed;
+      const bool selected = !fixed && column >= selection.left && column <= selection.right &&
+                            row >= selection.top && row <= selection.bottom;
       int background = fixed ? COLOR_BTNFACE : COLOR_WINDOW;
       int text_colour = COLOR_WINDOWTEXT;
-      if (current && !editor_open_) {
+      if (selected && !(current && editor_open_)) {
         background = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
         text_colour = focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
       }

@@ -89,6 +89,8 @@ void TStringGrid::SetCells(int column, int row, const String& text) {
   }
   cells_[Index(column, row)] = text;
   InvalidateCell(column, row);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT,
+                 static_cast<LONG>(Index(column, row) + 1));
 }
 
 void TStringGrid::SetColCount(int count) {
@@ -180,6 +182,8 @@ void TStringGrid::ApplyCounts() {
     col_ = fixed_cols_;
     row_ = fixed_rows_;
   }
+  anchor_col_ = col_;
+  anchor_row_ = row_;
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -203,18 +207,42 @@ void TStringGrid::InvalidateCell(int column, int row) {
   InvalidateRect(Handle(), &cell, TRUE);
 }
 
-void TStringGrid::FocusCell(int column, int row) {
+// Moves the focused cell; with `extend` (Shift held, where goRangeSelect allows it) the selection
+// grows from its anchor to the new cell, otherwise it is the focused cell alone.
+void TStringGrid::FocusCell(int column, int row, bool extend) {
   if (column < fixed_cols_ || row < fixed_rows_ || column >= col_count_ || row >= row_count_) {
     return;
   }
-  if (column == col_ && row == row_) return;
-  CloseEditor();
-  InvalidateCell(col_, row_);
+  extend = extend && (options_ & goRangeSelect);
+  const bool moves = column != col_ || row != row_;
+  if (!moves && extend == (anchor_col_ != col_ || anchor_row_ != row_)) return;
+  if (moves) CloseEditor();
+  InvalidateSelection();
   col_ = column;
   row_ = row;
-  InvalidateCell(col_, row_);
-  NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT,
-                 static_cast<LONG>(Index(col_, row_) + 1));
+  if (!extend) {
+    anchor_col_ = col_;
+    anchor_row_ = row_;
+  }
+  InvalidateSelection();
+  if (moves) NotifyCellEvent(EVENT_OBJECT_FOCUS);
+}
+
+RECT TStringGrid::Selection() const {
+  return RECT{std::min(col_, anchor_col_), std::min(row_, anchor_row_), std::max(col_, anchor_col_),
+              std::max(row_, anchor_row_)};
+}
+
+void TStringGrid::InvalidateSelection() {
+  const RECT cells = Selection();
+  const RECT first = CellRect(cells.left, cells.top);
+  const RECT last = CellRect(cells.right, cells.bottom);
+  const RECT area{first.left, first.top, last.right, last.bottom};
+  InvalidateRect(Handle(), &area, TRUE);
+}
+
+void TStringGrid::NotifyCellEvent(DWORD event) {
+  NotifyWinEvent(event, Handle(), OBJID_CLIENT, static_cast<LONG>(Index(col_, row_) + 1));
 }
 
 // Tab moves one cell on in reading order, from the last cell back to the first.
@@ -272,6 +300,7 @@ void TStringGrid::StoreEditorText() {
   GetWindowTextW(editor_.get(), text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
   cells_[Index(col_, row_)] = Narrowed(text);
+  NotifyCellEvent(EVENT_OBJECT_NAMECHANGE);
 }
 
 LRESULT CALLBACK TStringGrid::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -299,9 +328,18 @@ LRESULT TStringGrid::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDBLCLK:
       OnLeftButtonDown(lparam);
       return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(wparam, lparam);
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == Handle()) ReleaseCapture();
+      return 0;
     case WM_SETFOCUS:
+      InvalidateSelection();
+      NotifyCellEvent(EVENT_OBJECT_FOCUS);
+      return 0;
     case WM_KILLFOCUS:
-      InvalidateCell(col_, row_);
+      InvalidateSelection();
       return 0;
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lparam) == editor_.get() && HIWORD(wparam) == EN_CHANGE) {
@@ -351,22 +389,22 @@ void TStringGrid::OnKeyDown(WPARAM key) {
       MoveFocusToControl(!KeyHeld(VK_SHIFT));
       break;
     case VK_LEFT:
-      FocusCell(col_ - 1, row_);
+      FocusCell(col_ - 1, row_, KeyHeld(VK_SHIFT));
       break;
     case VK_RIGHT:
-      FocusCell(col_ + 1, row_);
+      FocusCell(col_ + 1, row_, KeyHeld(VK_SHIFT));
       break;
     case VK_UP:
-      FocusCell(col_, row_ - 1);
+      FocusCell(col_, row_ - 1, KeyHeld(VK_SHIFT));
       break;
     case VK_DOWN:
-      FocusCell(col_, row_ + 1);
+      FocusCell(col_, row_ + 1, KeyHeld(VK_SHIFT));
       break;
     case VK_HOME:
-      FocusCell(fixed_cols_, row_);
+      FocusCell(fixed_cols_, row_, KeyHeld(VK_SHIFT));
       break;
     case VK_END:
-      FocusCell(col_count_ - 1, row_);
+      FocusCell(col_count_ - 1, row_, KeyHeld(VK_SHIFT));
       break;
     default:
       break;
@@ -383,17 +421,31 @@ void TStringGrid::OnChar(WPARAM character, LPARAM flags) {
 }
 
 // In an editing grid the mouse only moves the focused cell, and a click on the focused cell opens
-// its editor.
+// its editor; elsewhere a click with Shift held, or a drag, selects a block of cells.
 void TStringGrid::OnLeftButtonDown(LPARAM position) {
   if (GetFocus() != Handle()) SetFocus(Handle());
   int column = 0;
   int row = 0;
   if (!HitCell(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}, column, row)) return;
   if (column < fixed_cols_ || row < fixed_rows_) return;
-  if (column == col_ && row == row_) {
-    OpenEditor(EditorStart::kSelectAll);
-  } else {
-    FocusCell(column, row);
+  if (options_ & goEditing) {
+    if (column == col_ && row == row_) {
+      OpenEditor(EditorStart::kSelectAll);
+    } else {
+      FocusCell(column, row);
+    }
+    return;
+  }
+  FocusCell(column, row, KeyHeld(VK_SHIFT));
+  SetCapture(Handle());
+}
+
+void TStringGrid::OnMouseMove(WPARAM buttons, LPARAM position) {
+  if (!(buttons & MK_LBUTTON) || GetCapture() != Handle()) return;
+  int column = 0;
+  int row = 0;
+  if (HitCell(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}, column, row)) {
+    FocusCell(column, row, /*extend=*/true);
   }
 }
 

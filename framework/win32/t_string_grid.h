@@ -55,6 +55,9 @@ class TStringGrid {
   // The focused cell.
   int Col() const { return col_; }
   int Row() const { return row_; }
+  // The selected block of cells, from its left column and top row to its right column and bottom
+  // row; the focused cell alone unless the user has selected more.
+  RECT Selection() const;
   // Whether the focused cell's editor is open, and the editor's window while it is.
   bool EditorMode() const { return editor_open_; }
   HWND Editor() const { return editor_open_ ? editor_.get() : nullptr; }
@@ -74,6 +77,7 @@ class TStringGrid {
   void OnKeyDown(WPARAM key);
   void OnChar(WPARAM character, LPARAM flags);
   void OnLeftButtonDown(LPARAM position);
+  void OnMouseMove(WPARAM buttons, LPARAM position);
   LRESULT OnGetDlgCode(LPARAM message) const;
   LRESULT OnGetObject(WPARAM flags, LPARAM object);
 
@@ -83,7 +87,9 @@ class TStringGrid {
   bool OnEditorKey(WPARAM key);
   void MoveByTab(bool forward);
   void MoveFocusToControl(bool forward);
-  void FocusCell(int column, int row);
+  void FocusCell(int column, int row, bool extend = false);
+  void InvalidateSelection();
+  void NotifyCellEvent(DWORD event);
   void ApplyCounts();
   void InvalidateCell(int column, int row);
   bool HitCell(POINT point, int& column, int& row) const;
@@ -105,6 +111,8 @@ class TStringGrid {
   int stored_rows_ = 0;
   int col_ = 1;
   int row_ = 1;
+  int anchor_col_ = 1;  // where the selection started
+  int anchor_row_ = 1;
   bool editor_open_ = false;
   bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
   FontHandle font_;

@@ -149,7 +149,27 @@ void GridWindow::Click(HWND window, POINT point) {
         MouseInput(point, MOUSEEVENTF_LEFTUP)});
 }
 
-void GridWindow::ClickCell(TStringGrid& grid, int column) {
+namespace {
+
+POINT ScreenCentre(const TStringGrid& grid, int column) {
   const RECT cell = grid.CellRect(column, 0);
-  Click(grid.Handle(), POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+  POINT centre{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+  ClientToScreen(grid.Handle(), &centre);
+  return centre;
+}
+
+}  // namespace
+
+void GridWindow::ClickCell(TStringGrid& grid, int column) {
+  const POINT point = ScreenCentre(grid, column);
+  Send({MouseInput(point, MOUSEEVENTF_MOVE), MouseInput(point, MOUSEEVENTF_LEFTDOWN),
+        MouseInput(point, MOUSEEVENTF_LEFTUP)});
+}
+
+void GridWindow::DragCells(TStringGrid& grid, int from, int to) {
+  const POINT start = ScreenCentre(grid, from);
+  const POINT end = ScreenCentre(grid, to);
+  Send({MouseInput(start, MOUSEEVENTF_MOVE), MouseInput(start, MOUSEEVENTF_LEFTDOWN)});
+  Send({MouseInput(end, MOUSEEVENTF_MOVE)});
+  Send({MouseInput(end, MOUSEEVENTF_LEFTUP)});
 }

@@ -31,6 +31,8 @@ class GridWindow {
   // Clicks the left mouse button at a point of the window's client area.
   void Click(HWND window, POINT point);
   void ClickCell(TStringGrid& grid, int column);
+  // Presses the left button on one cell of row 0, moves to another and releases it there.
+  void DragCells(TStringGrid& grid, int from, int to);
   // Handles every message that has arrived.
   void Pump();
 

@@ -154,6 +154,29 @@ TEST_F(Win32Grid, ResultGridTakesNoTextAndPassesTabOn) {
   EXPECT_EQ(window_.Clicks(), 1) << "Enter on the button presses it";
 }
 
+// The block of selected columns of row 0, as "first-last".
+std::string SelectedColumns(const TStringGrid& grid) {
+  const RECT block = grid.Selection();
+  return std::to_string(block.left) + "-" + std::to_string(block.right);
+}
+
+TEST_F(Win32Grid, ShiftArrowsSelectInBothGridsAndDraggingOnlyInTheResultGrid) {
+  window_.Key(VK_RIGHT);
+  window_.Key(VK_RIGHT, /*shift=*/true);
+  window_.Key(VK_RIGHT, /*shift=*/true);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid1()), "1-3");
+  EXPECT_EQ(window_.StringGrid1().Col(), 3);
+  window_.DragCells(window_.StringGrid1(), 0, 2);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid1()), "0-0") << "the mouse only moves the cell";
+
+  window_.DragCells(window_.StringGrid2(), 3, 1);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid2()), "1-3");
+  window_.ClickCell(window_.StringGrid2(), 4);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid2()), "4-4");
+  window_.Key(VK_LEFT, /*shift=*/true);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid2()), "3-4");
+}
+
 TEST_F(Win32Grid, F6LeavesTheSourceGridClosingItsEditor) {
   window_.Type("42");
   ASSERT_TRUE(window_.StringGrid1().EditorMode());
