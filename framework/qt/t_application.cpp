@@ -12,7 +12,7 @@
 #include "framework/qt/event_dispatch.h"
 #include "framework/qt/exception_info.h"
 #include "framework/qt/long_message.h"
-#include "framework/qt/show_state.h"
+#include "framework/common/show_state.h"
 #include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
