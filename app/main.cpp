@@ -1,6 +1,5 @@
 // The program's entry: the application object, the main form, the message loop.
-#include "framework/qt/program.h"
-#include "framework/qt/t_application.h"
+#include "framework/framework.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {
