@@ -4,19 +4,20 @@
 #include <string>
 
 #include "framework/win32/t_string_grid.h"
-#include "framework/win32/wide_text.h"
+#include "framework/win32/utf16.h"
 
 namespace {
 
 // The grid behind the window, or none once the grid is gone.
 TStringGrid* GridOf(HWND window) {
   if (!IsWindow(window)) return nullptr;
-  return reinterpret_cast<TStringGrid*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return dynamic_cast<TStringGrid*>(
+      reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
 }
 
 HRESULT Text(const String& text, BSTR* result) {
   if (!result) return E_POINTER;
-  const std::wstring wide = Widened(text);
+  const std::wstring wide = ToUtf16(text);
   *result = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   return *result ? S_OK : E_OUTOFMEMORY;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "framework/win32/t_string_grid.h"
-#include "framework/win32/wide_text.h"
+#include "framework/win32/utf16.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void TStringGrid::OnPaint() {
   GetClientRect(Handle(), &client);
   Fill(dc, client, COLOR_WINDOW);
 
-  const HGDIOBJ old_font = SelectObject(dc, font_.get());
+  const HGDIOBJ old_font = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   const bool focused = GetFocus() == Handle() || (editor_open_ && GetFocus() == editor_.get());
   const int line = grid_line_width_;
@@ -51,7 +51,7 @@ void TStringGrid::OnPaint() {
         Fill(dc, RECT{cell.left, cell.bottom, cell.right, cell.bottom + line}, line_colour);
       }
       if (current && editor_open_) continue;  // the editor shows the text
-      const std::wstring text = Widened(Cells(column, row));
+      const std::wstring text = ToUtf16(Cells(column, row));
       SetTextColor(dc, GetSysColor(text_colour));
       RECT clip = cell;
       ExtTextOutW(dc, cell.left + 2, cell.top + 2, ETO_CLIPPED, &clip, text.c_str(),

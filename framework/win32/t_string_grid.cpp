@@ -4,62 +4,38 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "core/exception.h"
+#include "framework/win32/event_dispatch.h"
+#include "framework/win32/t_form.h"
 
 #include "framework/win32/grid_accessible.h"
-#include "framework/win32/wide_text.h"
+#include "framework/win32/utf16.h"
+
+using form_platform::SettingResult;
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TStringGrid";
 constexpr UINT_PTR kEditorSubclass = 1;
 constexpr int kTextOffset = 2;  // a cell's text starts 2 pixels right of and below its corner
 
-void RegisterGridClass() {
-  static const ATOM registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof(window_class);
-    window_class.style = CS_DBLCLKS;
-    window_class.lpfnWndProc = DefWindowProcW;  // replaced per window once it exists
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kClassName;
-    return RegisterClassExW(&window_class);
-  }();
-  if (!registered) throw std::runtime_error("The grid's window class could not be registered");
-}
-
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
-
-int NumberSetting(std::string_view name, std::string_view value) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc{} || end != value.data() + value.size()) {
-    throw std::invalid_argument("The grid setting " + std::string(name) + " takes a number, not '" +
-                                std::string(value) + "'");
-  }
-  return number;
-}
 
 }  // namespace
 
-TStringGrid::TStringGrid(HWND parent, std::string name, const RECT& bounds)
-    : name_(std::move(name)), font_(DefaultGuiFont()) {
-  RegisterGridClass();
+TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Font()) {
   // WS_EX_CLIENTEDGE is the sunken edge, two pixels wide on each side.
-  window_.reset(CreateWindowExW(WS_EX_CLIENTEDGE, kClassName, Widened(name_).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, bounds.left,
-                                bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                parent, nullptr, GetModuleHandleW(nullptr), nullptr));
-  if (!window_) throw std::runtime_error("The grid " + name_ + " could not be created");
-  SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TStringGrid::WindowProc));
-
+  CreateHandle(WS_EX_CLIENTEDGE, RegisterWindowClass(L"TStringGrid", nullptr, nullptr),
+               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, form.Handle(),
+               form.NextChildId());
   editor_.reset(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 0, 0, Handle(),
                                 nullptr, GetModuleHandleW(nullptr), nullptr));
-  if (!editor_) throw std::runtime_error("The grid " + name_ + " could not make its cell editor");
-  SendMessageW(editor_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  if (!editor_) throw core::Exception("A window could not be made.");
+  SendMessageW(editor_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                MAKELPARAM(kTextOffset, 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
@@ -70,7 +46,6 @@ TStringGrid::TStringGrid(HWND parent, std::string name, const RECT& bounds)
 TStringGrid::~TStringGrid() {
   RemoveWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass);
   editor_.reset();
-  SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
 }
 
 std::size_t TStringGrid::Index(int column, int row) const {
@@ -136,30 +111,33 @@ void TStringGrid::SetOptions(GridOptions options) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TStringGrid::SetSetting(std::string_view name, std::string_view value) {
-  if (name == "ColCount") {
-    SetColCount(NumberSetting(name, value));
-  } else if (name == "RowCount") {
-    SetRowCount(NumberSetting(name, value));
-  } else if (name == "FixedCols") {
-    SetFixedCols(NumberSetting(name, value));
-  } else if (name == "FixedRows") {
-    SetFixedRows(NumberSetting(name, value));
-  } else if (name == "DefaultColWidth") {
-    SetDefaultColWidth(NumberSetting(name, value));
-  } else if (name == "DefaultRowHeight") {
-    SetDefaultRowHeight(NumberSetting(name, value));
-  } else if (name == "GridLineWidth") {
-    SetGridLineWidth(NumberSetting(name, value));
-  } else if (name == "Options") {
-    SetOptions(ParseGridOptions(value));
-  } else if (name == "accessibleName") {
-    accessible_name_ = value;
-  } else if (name == "accessibleDescription") {
-    accessible_description_ = value;
-  } else {
-    throw std::invalid_argument("The grid " + name_ + " has no setting " + std::string(name));
+SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
+  using Setter = void (TStringGrid::*)(int);
+  static constexpr std::pair<std::string_view, Setter> kNumbers[] = {
+      {"ColCount", &TStringGrid::SetColCount},
+      {"RowCount", &TStringGrid::SetRowCount},
+      {"FixedCols", &TStringGrid::SetFixedCols},
+      {"FixedRows", &TStringGrid::SetFixedRows},
+      {"DefaultColWidth", &TStringGrid::SetDefaultColWidth},
+      {"DefaultRowHeight", &TStringGrid::SetDefaultRowHeight},
+      {"GridLineWidth", &TStringGrid::SetGridLineWidth},
+  };
+  for (const auto& [name, setter] : kNumbers) {
+    if (setting.name != name) continue;
+    const auto* number = StoredAs<std::int32_t>(setting);
+    if (!number) return SettingResult::kUnfitValue;
+    (this->*setter)(*number);
+    return SettingResult::kApplied;
   }
+  if (setting.name != "Options") return TWinControl::ApplySetting(setting);
+  const auto* names = StoredAs<String>(setting);
+  if (!names) return SettingResult::kUnfitValue;
+  try {
+    SetOptions(ParseGridOptions(*names));
+  } catch (const std::invalid_argument&) {
+    return SettingResult::kUnfitValue;
+  }
+  return SettingResult::kApplied;
 }
 
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell
@@ -269,7 +247,7 @@ void TStringGrid::OpenEditor(EditorStart start) {
   if (!editor_open_) {
     const RECT cell = CellRect(col_, row_);
     loading_editor_ = true;
-    SetWindowTextW(editor_.get(), Widened(Cells(col_, row_)).c_str());
+    SetWindowTextW(editor_.get(), ToUtf16(Cells(col_, row_)).c_str());
     loading_editor_ = false;
     const int height = std::max(0, default_row_height_ - kTextOffset);
     SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + kTextOffset, default_col_width_,
@@ -299,17 +277,11 @@ void TStringGrid::StoreEditorText() {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(editor_.get(), text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
-  cells_[Index(col_, row_)] = Narrowed(text);
+  cells_[Index(col_, row_)] = FromUtf16(text);
   NotifyCellEvent(EVENT_OBJECT_NAMECHANGE);
 }
 
-LRESULT CALLBACK TStringGrid::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* grid = reinterpret_cast<TStringGrid*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!grid) return DefWindowProcW(window, message, wparam, lparam);
-  return grid->OnMessage(message, wparam, lparam);
-}
-
-LRESULT TStringGrid::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT:
       OnPaint();
@@ -352,8 +324,15 @@ LRESULT TStringGrid::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wparam);
+      SendMessageW(editor_.get(), WM_SETFONT, wparam, lparam);
+      if (lparam) InvalidateRect(Handle(), nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
     default:
-      return DefWindowProcW(Handle(), message, wparam, lparam);
+      return TWinControl::WindowProc(message, wparam, lparam);
   }
 }
 
@@ -449,9 +428,15 @@ void TStringGrid::OnMouseMove(WPARAM buttons, LPARAM position) {
   }
 }
 
-LRESULT CALLBACK TStringGrid::EditorProc(HWND /*editor*/, UINT message, WPARAM wparam,
-                                         LPARAM lparam, UINT_PTR /*id*/, DWORD_PTR grid) {
-  return reinterpret_cast<TStringGrid*>(grid)->OnEditorMessage(message, wparam, lparam);
+// The editor's messages, inside the same boundary as the grid's own.
+LRESULT CALLBACK TStringGrid::EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR /*id*/, DWORD_PTR grid) {
+  try {
+    return reinterpret_cast<TStringGrid*>(grid)->OnEditorMessage(message, wparam, lparam);
+  } catch (...) {
+    ReportEventError(std::current_exception());
+    return DefSubclassProc(editor, message, wparam, lparam);
+  }
 }
 
 LRESULT TStringGrid::OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -1,28 +1,24 @@
 // A grid of text cells addressed by column and row, edited in place where its options allow: a
-// native window of its own class, with an EDIT child as the cell editor.
+// window of the framework's own class on its form, with an EDIT child as the cell editor.
 #pragma once
 
 #include <windows.h>
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/common/string.h"
 #include "framework/win32/grid_options.h"
+#include "framework/win32/t_control.h"
 #include "framework/win32/window_handle.h"
 
-class TStringGrid {
- public:
-  // Makes the grid as a child window of `parent`, with its outer rectangle `bounds` in the
-  // parent's client area. `name` names it in errors.
-  TStringGrid(HWND parent, std::string name, const RECT& bounds);
-  TStringGrid(const TStringGrid&) = delete;
-  TStringGrid& operator=(const TStringGrid&) = delete;
-  ~TStringGrid();
+class TForm;
 
-  HWND Handle() const { return window_.get(); }
-  const std::string& Name() const { return name_; }
+class TStringGrid : public TWinControl {
+ public:
+  static constexpr const char* kClassName = "TStringGrid";
+
+  explicit TStringGrid(TForm& form);
+  ~TStringGrid() override;
 
   // The text of a cell; a cell that was never written, or lies outside the grid, reads as empty.
   String Cells(int column, int row) const;
@@ -45,12 +41,10 @@ class TStringGrid {
   void SetGridLineWidth(int width);
   GridOptions Options() const { return options_; }
   void SetOptions(GridOptions options);
-  const String& AccessibleName() const { return accessible_name_; }
-  const String& AccessibleDescription() const { return accessible_description_; }
 
-  // Applies one setting as a form description stores it, by name and text. Throws
-  // std::invalid_argument for a setting the grid does not have or a value it cannot take.
-  void SetSetting(std::string_view name, std::string_view value);
+  // The grid's own settings as a form description stores them: the counts and sizes as numbers,
+  // Options as option names ("goEditing|goTabs"); besides what every control takes.
+  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
 
   // The focused cell.
   int Col() const { return col_; }
@@ -68,10 +62,9 @@ class TStringGrid {
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };
 
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
                                      UINT_PTR id, DWORD_PTR grid);
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnPaint();
   void OnKeyDown(WPARAM key);
@@ -95,7 +88,6 @@ class TStringGrid {
   bool HitCell(POINT point, int& column, int& row) const;
   std::size_t Index(int column, int row) const;
 
-  std::string name_;
   int col_count_ = 5;
   int row_count_ = 5;
   int fixed_cols_ = 1;
@@ -104,8 +96,6 @@ class TStringGrid {
   int default_row_height_ = 24;
   int grid_line_width_ = 1;
   GridOptions options_ = kDefaultGridOptions;
-  String accessible_name_;
-  String accessible_description_;
   std::vector<String> cells_;  // row by row, stored_columns_ to a row
   int stored_columns_ = 0;
   int stored_rows_ = 0;
@@ -115,7 +105,6 @@ class TStringGrid {
   int anchor_row_ = 1;
   bool editor_open_ = false;
   bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
-  FontHandle font_;
-  WindowHandle window_;
+  HFONT font_;                   // the form's, which it gives its controls
   WindowHandle editor_;
 };

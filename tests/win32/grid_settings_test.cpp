@@ -1,31 +1,36 @@
 // The settings a stored form gives a Win32 grid: the class defaults, what each setting does, and
-// the clear error for one the grid does not have.
+// what the grid refuses, which the form builder reports.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <string>
 
 #include "framework/win32/grid_options.h"
+#include "framework/win32/t_form.h"
+#include "framework/win32/t_string_grid.h"
 #include "tests/support/case_name.h"
-#include "tests/win32/grid_window.h"
 
 namespace {
 
-TEST(Win32GridDefaults, AreTheClassDefaults) {
-  const WindowHandle parent(CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 400, 100,
-                                            nullptr, nullptr, nullptr, nullptr));
-  const TStringGrid grid(parent.get(), "StringGrid9", RECT{0, 0, 329, 25});
-  EXPECT_EQ(grid.ColCount(), 5);
-  EXPECT_EQ(grid.RowCount(), 5);
-  EXPECT_EQ(grid.FixedCols(), 1);
-  EXPECT_EQ(grid.FixedRows(), 1);
-  EXPECT_EQ(grid.DefaultColWidth(), 64);
-  EXPECT_EQ(grid.DefaultRowHeight(), 24);
-  EXPECT_EQ(grid.GridLineWidth(), 1);
-  EXPECT_EQ(grid.Options(), kDefaultGridOptions);
-  EXPECT_EQ(grid.Col(), 1) << "the focused cell is the first ordinary one";
-  EXPECT_EQ(grid.Cells(3, 3), "");
-  EXPECT_EQ(grid.Cells(7, 0), "") << "outside the grid reads as empty";
+using form_platform::SettingResult;
+
+class Win32GridOnAForm : public testing::Test {
+ protected:
+  TForm form_;
+  TStringGrid& grid_ = form_.Adopt(std::make_unique<TStringGrid>(form_));
+};
+
+TEST_F(Win32GridOnAForm, HasTheClassDefaults) {
+  EXPECT_EQ(grid_.ColCount(), 5);
+  EXPECT_EQ(grid_.RowCount(), 5);
+  EXPECT_EQ(grid_.FixedCols(), 1);
+  EXPECT_EQ(grid_.FixedRows(), 1);
+  EXPECT_EQ(grid_.DefaultColWidth(), 64);
+  EXPECT_EQ(grid_.DefaultRowHeight(), 24);
+  EXPECT_EQ(grid_.GridLineWidth(), 1);
+  EXPECT_EQ(grid_.Options(), kDefaultGridOptions);
+  EXPECT_EQ(grid_.Col(), 1) << "the focused cell is the first ordinary one";
+  EXPECT_EQ(grid_.Cells(3, 3), "");
+  EXPECT_EQ(grid_.Cells(7, 0), "") << "outside the grid reads as empty";
 }
 
 TEST(Win32GridOptions, ParseEveryNameAndRefuseAnUnknownOne) {
@@ -41,48 +46,53 @@ TEST(Win32GridOptions, ParseEveryNameAndRefuseAnUnknownOne) {
   }
 }
 
-struct RefusedSetting {
+struct SettingCase {
   const char* name;
-  const char* setting;
-  const char* value;
-  const char* message;
+  StoredSetting setting;
+  SettingResult result;
 };
 
-class Win32GridSettings : public testing::TestWithParam<RefusedSetting> {
- protected:
-  GridWindow window_;
-};
+class Win32GridSettings : public Win32GridOnAForm,
+                          public testing::WithParamInterface<SettingCase> {};
 
-TEST_P(Win32GridSettings, RefusesWithAClearError) {
-  try {
-    window_.StringGrid1().SetSetting(GetParam().setting, GetParam().value);
-    ADD_FAILURE() << "the setting was taken";
-  } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(), GetParam().message);
-  }
+TEST_P(Win32GridSettings, AreTakenOrRefused) {
+  EXPECT_EQ(grid_.ApplySetting(GetParam().setting), GetParam().result);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Win32GridSettings,
-    testing::Values(RefusedSetting{"UnknownSetting", "ColumnCount", "5",
-                                   "The grid StringGrid1 has no setting ColumnCount"},
-                    RefusedSetting{"UnknownOption", "Options", "goEditing|goSorting",
-                                   "'goSorting' is not a grid option"},
-                    RefusedSetting{"NotANumber", "RowCount", "one",
-                                   "The grid setting RowCount takes a number, not 'one'"}),
+    testing::Values(
+        SettingCase{"Count", {"RowCount", std::int32_t{1}}, SettingResult::kApplied},
+        SettingCase{"Options", {"Options", String("goEditing|goTabs")}, SettingResult::kApplied},
+        SettingCase{"Place", {"geometry", StoredRect{16, 24, 329, 25}}, SettingResult::kApplied},
+        SettingCase{
+            "UnknownSetting", {"ColumnCount", std::int32_t{5}}, SettingResult::kUnknownSetting},
+        SettingCase{"UnknownOption",
+                    {"Options", String("goEditing|goSorting")},
+                    SettingResult::kUnfitValue},
+        SettingCase{"CountAsText", {"RowCount", String("one")}, SettingResult::kUnfitValue}),
     CaseName{});
 
-TEST(Win32GridCells, KeepTheirTextsWhenTheCountsChange) {
-  GridWindow window;
-  TStringGrid& grid = window.StringGrid2();
-  grid.SetCells(1, 0, "a");
-  grid.SetCells(4, 0, "b");
-  EXPECT_THROW(grid.SetCells(5, 0, "c"), std::out_of_range);
-  grid.SetSetting("ColCount", "3");
-  EXPECT_EQ(grid.Cells(1, 0), "a");
-  grid.SetSetting("ColCount", "5");
-  EXPECT_EQ(grid.Cells(4, 0), "") << "a column that went away took its text with it";
-  EXPECT_EQ(grid.Cells(1, 0), "a");
+TEST_F(Win32GridOnAForm, SettingsDoWhatTheySay) {
+  grid_.ApplySetting({"FixedCols", std::int32_t{0}});
+  grid_.ApplySetting({"RowCount", std::int32_t{1}});
+  grid_.ApplySetting({"FixedRows", std::int32_t{0}});
+  grid_.ApplySetting({"Options", String("goEditing|goTabs")});
+  EXPECT_EQ(grid_.RowCount(), 1);
+  EXPECT_EQ(grid_.Options(), goEditing | goTabs);
+  EXPECT_EQ(grid_.Col(), 0) << "with no fixed column the focused cell is the first";
+  EXPECT_EQ(grid_.Row(), 0);
+}
+
+TEST_F(Win32GridOnAForm, CellsKeepTheirTextsWhenTheCountsChange) {
+  grid_.SetCells(1, 0, "a");
+  grid_.SetCells(4, 0, "b");
+  EXPECT_THROW(grid_.SetCells(5, 0, "c"), std::out_of_range);
+  grid_.SetColCount(3);
+  EXPECT_EQ(grid_.Cells(1, 0), "a");
+  grid_.SetColCount(5);
+  EXPECT_EQ(grid_.Cells(4, 0), "") << "a column that went away took its text with it";
+  EXPECT_EQ(grid_.Cells(1, 0), "a");
 }
 
 }  // namespace

@@ -3,25 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/win32/wide_text.h"
+#include "framework/win32/utf16.h"
 
 namespace {
-
-constexpr wchar_t kFrameClass[] = L"ArraysTestFrame";
-
-void RegisterFrameClass(WNDPROC procedure) {
-  static const ATOM registered = [procedure] {
-    WNDCLASSEXW frame{};
-    frame.cbSize = sizeof(frame);
-    frame.lpfnWndProc = procedure;
-    frame.hInstance = GetModuleHandleW(nullptr);
-    frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    frame.lpszClassName = kFrameClass;
-    return RegisterClassExW(&frame);
-  }();
-  if (!registered) throw std::runtime_error("The test frame's class could not be registered");
-}
 
 INPUT KeyInput(WORD key, bool up) {
   INPUT input{};
@@ -52,55 +36,16 @@ INPUT MouseInput(POINT screen, DWORD flags) {
 
 }  // namespace
 
-GridWindow::GridWindow() {
-  RegisterFrameClass(&GridWindow::FrameProc);
-  frame_.reset(CreateWindowExW(WS_EX_CONTROLPARENT, kFrameClass, L"Form1", WS_OVERLAPPEDWINDOW, 192,
-                               125, 377, 243, nullptr, nullptr, GetModuleHandleW(nullptr),
-                               nullptr));
-  if (!frame_) throw std::runtime_error("The test frame could not be created");
-  SetWindowLongPtrW(Frame(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-
-  grid1_ = std::make_unique<TStringGrid>(Frame(), "StringGrid1", RECT{16, 24, 345, 49});
-  grid2_ = std::make_unique<TStringGrid>(Frame(), "StringGrid2", RECT{16, 80, 345, 105});
-  for (TStringGrid* grid : {grid1_.get(), grid2_.get()}) {
-    grid->SetSetting("FixedCols", "0");
-    grid->SetSetting("RowCount", "1");
-    grid->SetSetting("FixedRows", "0");
-  }
-  grid1_->SetSetting("Options",
-                     "goFixedVertLine|goFixedHorzLine|goVertLine|goHorzLine|goRangeSelect|"
-                     "goEditing|goTabs");
-  button_.reset(CreateWindowExW(0, L"BUTTON", Widened("Найти").c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 16, 112, 75, 25,
-                                Frame(), nullptr, GetModuleHandleW(nullptr), nullptr));
-  // Tab order: StringGrid1, StringGrid2, Button1.
-  SetWindowPos(grid2_->Handle(), grid1_->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  SetWindowPos(Button1(), grid2_->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-
-  ShowWindow(Frame(), SW_SHOWNORMAL);
-  SetForegroundWindow(Frame());
-  SetFocus(grid1_->Handle());
-  UpdateWindow(Frame());
+GridWindow::GridWindow() : form_(std::make_unique<TForm1>()) {
+  ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(form_->Handle());
+  UpdateWindow(form_->Handle());
   Pump();
 }
 
 GridWindow::~GridWindow() {
-  SetWindowLongPtrW(Frame(), GWLP_USERDATA, 0);
-  grid1_.reset();
-  grid2_.reset();
-  button_.reset();
-  frame_.reset();
+  form_.reset();
   Pump();
-}
-
-LRESULT CALLBACK GridWindow::FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<GridWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self && message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED &&
-      reinterpret_cast<HWND>(lparam) == self->Button1()) {
-    ++self->clicks_;
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
 }
 
 void GridWindow::Pump() {
@@ -113,7 +58,7 @@ void GridWindow::Pump() {
       continue;
     }
     idle = 0;
-    if (frame_ && IsDialogMessageW(Frame(), &message)) continue;
+    if (form_ && IsDialogMessageW(form_->Handle(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -138,15 +83,9 @@ void GridWindow::Key(WORD key, bool shift, bool control) {
 }
 
 void GridWindow::Type(std::string_view text) {
-  for (wchar_t character : Widened(text)) {
+  for (wchar_t character : ToUtf16(text)) {
     Send({CharacterInput(character, false), CharacterInput(character, true)});
   }
-}
-
-void GridWindow::Click(HWND window, POINT point) {
-  ClientToScreen(window, &point);
-  Send({MouseInput(point, MOUSEEVENTF_MOVE), MouseInput(point, MOUSEEVENTF_LEFTDOWN),
-        MouseInput(point, MOUSEEVENTF_LEFTUP)});
 }
 
 namespace {

@@ -1,15 +1,14 @@
-// A top-level window holding the two grids and the button of the main window, at their places and
-// with their stored settings, driven by real input (SendInput) through a dialog-style message
-// loop, as the program's own loop runs it.
+// The program's main window, built from its stored description, driven by real input
+// (SendInput) through the same dialog-style message loop as the program's own.
 #pragma once
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
-#include "framework/win32/t_string_grid.h"
-#include "framework/win32/window_handle.h"
+#include "ui/unit1.h"
 
 class GridWindow {
  public:
@@ -18,18 +17,16 @@ class GridWindow {
   GridWindow& operator=(const GridWindow&) = delete;
   ~GridWindow();
 
-  HWND Frame() const { return frame_.get(); }
-  TStringGrid& StringGrid1() { return *grid1_; }
-  TStringGrid& StringGrid2() { return *grid2_; }
-  HWND Button1() const { return button_.get(); }
-  int Clicks() const { return clicks_; }
+  TForm1& Form() { return *form_; }
+  TStringGrid& StringGrid1() { return *form_->StringGrid1; }
+  TStringGrid& StringGrid2() { return *form_->StringGrid2; }
+  HWND Button1() const { return form_->Button1->Handle(); }
 
   // Presses and releases a key, with Shift and Ctrl held as asked, and handles what follows.
   void Key(WORD key, bool shift = false, bool control = false);
   // Types each character of the UTF-8 text as a character key.
   void Type(std::string_view text);
-  // Clicks the left mouse button at a point of the window's client area.
-  void Click(HWND window, POINT point);
+  // Clicks the left mouse button on a cell of row 0.
   void ClickCell(TStringGrid& grid, int column);
   // Presses the left button on one cell of row 0, moves to another and releases it there.
   void DragCells(TStringGrid& grid, int from, int to);
@@ -37,12 +34,7 @@ class GridWindow {
   void Pump();
 
  private:
-  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void Send(std::initializer_list<INPUT> inputs);
 
-  WindowHandle frame_;
-  std::unique_ptr<TStringGrid> grid1_;
-  std::unique_ptr<TStringGrid> grid2_;
-  WindowHandle button_;
-  int clicks_ = 0;
+  std::unique_ptr<TForm1> form_;
 };

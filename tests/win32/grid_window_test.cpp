@@ -1,5 +1,5 @@
-// The Win32 grids as a user meets them: geometry, editing in place, Tab and F6, the read-only
-// grid, where the focus shows, and what a screen reader reads.
+// The Win32 main window's grids as a user meets them: geometry, editing in place, Tab and F6, the
+// read-only grid, where the focus shows, and what a screen reader reads.
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/win32/grid_accessible.h"
-#include "framework/win32/wide_text.h"
+#include "framework/win32/utf16.h"
 #include "tests/cases/cell_editing.h"
 #include "tests/support/case_name.h"
 #include "tests/win32/grid_window.h"
@@ -90,7 +90,7 @@ TEST_P(Win32CellEditing, StoresWhatIsTyped) {
   window_.Key(VK_RETURN);
   EXPECT_FALSE(window_.StringGrid1().EditorMode());
   EXPECT_EQ(window_.StringGrid1().Cells(0, 0), GetParam().after);
-  EXPECT_EQ(window_.Clicks(), 0) << "Enter in a grid never presses the button";
+  EXPECT_EQ(window_.StringGrid2().Cells(0, 0), "") << "Enter in a grid never runs Find";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Win32CellEditing, testing::ValuesIn(cases::kCellEditing),
@@ -147,11 +147,24 @@ TEST_F(Win32Grid, ResultGridTakesNoTextAndPassesTabOn) {
   window_.Key(VK_BACK);
   EXPECT_FALSE(window_.StringGrid2().EditorMode());
   EXPECT_EQ(window_.StringGrid2().Cells(2, 0), "");
-  EXPECT_EQ(window_.Clicks(), 0);
   window_.Key(VK_TAB);
   EXPECT_EQ(GetFocus(), window_.Button1());
+  window_.Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), window_.StringGrid1().Handle());
+}
+
+TEST_F(Win32Grid, KeyboardAloneRunsFindFromTheSourceGrid) {
+  for (const char* number : {"1", "2", "3", "4", "5"}) {
+    window_.Type(number);
+    window_.Key(VK_TAB);
+  }
+  window_.Key(VK_F6);
+  window_.Key(VK_TAB);
+  ASSERT_EQ(GetFocus(), window_.Button1());
   window_.Key(VK_RETURN);
-  EXPECT_EQ(window_.Clicks(), 1) << "Enter on the button presses it";
+  std::string row;
+  for (int column = 0; column < 5; ++column) row += window_.StringGrid2().Cells(column, 0) + " ";
+  EXPECT_EQ(row, "6 2 8 4 10 ");
 }
 
 // The block of selected columns of row 0, as "first-last".
@@ -237,7 +250,7 @@ class Win32GridAccessibility : public Win32Grid {
     id.lVal = child;
     BSTR name = nullptr;
     if (FAILED(object.get_accName(id, &name))) return "(failed)";
-    std::string text = name ? Narrowed(std::wstring_view(name, SysStringLen(name))) : "";
+    std::string text = name ? FromUtf16(std::wstring_view(name, SysStringLen(name))) : "";
     SysFreeString(name);
     return text;
   }

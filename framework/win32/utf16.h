@@ -4,5 +4,7 @@
 #include <string>
 #include <string_view>
 
-std::wstring Widened(std::string_view text);
-std::string Narrowed(std::wstring_view text);
+#include "framework/common/string.h"
+
+std::wstring ToUtf16(std::string_view text);
+String FromUtf16(std::wstring_view text);
