@@ -54,6 +54,7 @@ void TStringGrid::OnPaint() {
       const std::wstring text = ToUtf16(Cells(column, row));
       SetTextColor(dc, GetSysColor(text_colour));
       RECT clip = cell;
+      // The text starts 2 pixels right of and below the cell's corner, clipped to the cell.
       ExtTextOutW(dc, cell.left + 2, cell.top + 2, ETO_CLIPPED, &clip, text.c_str(),
                   static_cast<UINT>(text.size()), nullptr);
       if (current && focused) DrawFocusRect(dc, &cell);

@@ -11,9 +11,8 @@
 
 #include "core/exception.h"
 #include "framework/win32/event_dispatch.h"
-#include "framework/win32/t_form.h"
-
 #include "framework/win32/grid_accessible.h"
+#include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
 
 using form_platform::SettingResult;
