@@ -11,7 +11,9 @@
 #include "framework/error_text.h"
 #include "framework/event_dispatch.h"
 #include "framework/exception_info.h"
+#include "framework/last_resort.h"
 #include "framework/long_message.h"
+#include "framework/memory_headroom.h"
 #include "framework/show_state.h"
 #include "framework/termination_signals.h"
 
@@ -36,6 +38,27 @@ class GuardedApplication : public QApplication {
 };
 
 const char* const kIconResource = ":/MAINICON";
+
+// Room that building the main form and painting it first need, with a wide margin. Qt starts its
+// accessibility bus thread on the way, and waits forever for a thread it could not start.
+constexpr std::size_t kFormHeadroom = std::size_t{48} << 20;
+
+// Ends the start-up's net for memory faults once the main window has been painted.
+class FirstPaintWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(this, [this] {
+        EndStartUpFaultNet();
+        deleteLater();
+      }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -63,13 +86,16 @@ TApplication::TApplication(int& argc, char** argv)
   Application = this;
 }
 
+void TApplication::PrepareMainForm() { EnsureMemoryHeadroom(kFormHeadroom); }
+
 TApplication::~TApplication() {
   components_.clear();
   Application = nullptr;
 }
 
 void TApplication::Run() {
-  if (!main_form_ || terminated_) return;
+  if (!main_form_ || terminated_ || TerminationRequested()) return;
+  main_form_->installEventFilter(new FirstPaintWatch(main_form_));
   switch (ShowStateFor(LauncherShowCommand())) {
     case ShowState::kMaximized:
       main_form_->showMaximized();
