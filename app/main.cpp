@@ -1,6 +1,6 @@
 // The program's entry: the application object, the main form, the message loop.
-#include "framework/program.h"
-#include "framework/t_application.h"
+#include "framework/qt/program.h"
+#include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {

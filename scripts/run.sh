@@ -8,8 +8,9 @@
 # every network interface.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh"
-program="$root/build/app/arrays"
+"$root/scripts/install-dependencies.sh" run
+"$root/scripts/build.sh" run
+program="$root/build-run/app/arrays"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$@"

@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QTextStream>
 
-#include "framework/default_title.h"
+#include "framework/qt/default_title.h"
 #include "tests/support/main_window.h"
 
 namespace {

@@ -29,7 +29,7 @@ void MainWindowTest::ClickCell(TStringGrid* grid, int column) {
 void MainWindowTest::TypeInto(int column, const QString& text) {
   TStringGrid* grid = form_->StringGrid1;
   ClickCell(grid, column);
-  if (text.isEmpty() && grid->Cells(column, 0).isEmpty()) return;
+  if (text.isEmpty() && grid->Cells(column, 0).empty()) return;
   if (text.isEmpty()) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
   } else {
@@ -46,6 +46,7 @@ void MainWindowTest::ClickFind() { QTest::mouseClick(form_->Button1, Qt::LeftBut
 
 QStringList MainWindowTest::Row(TStringGrid* grid) const {
   QStringList row;
-  for (int column = 0; column < grid->ColCount(); ++column) row << grid->Cells(column, 0);
+  for (int column = 0; column < grid->ColCount(); ++column)
+    row << QString::fromStdString(grid->Cells(column, 0));
   return row;
 }

@@ -94,10 +94,10 @@ TEST_P(SourceCellEditing, StoresWhatIsTyped) {
   for (Qt::Key key : GetParam().keys) Key(key);
   TypeKeys(GetParam().typed);
   // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), GetParam().after);
   Key(Qt::Key_Return);
   EXPECT_FALSE(form_->StringGrid1->EditorMode());
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +194,7 @@ TEST_F(MainWindow, EnterRunsFindOnlyFromTheButton) {
 TEST_F(MainWindow, TextWiderThanItsCellIsKeptWhole) {
   const QString wide = QString("1234567890").repeated(4);
   TypeInto(0, wide);
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), wide);
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), wide);
 }
 
 // The editor cuts no text, however long: here a paste four times Qt's usual limit.
@@ -203,7 +203,7 @@ TEST_F(MainWindow, PastedTextOfAnyLengthIsKept) {
   QApplication::clipboard()->setText(long_text);
   Key(Qt::Key_F2);
   Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0).size(), long_text.size());
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)).size(), long_text.size());
 }
 
 TEST_F(MainWindow, WritingACellKeepsFocusSelectionAndCounts) {

@@ -1,0 +1,25 @@
+// A push button. While it has the keyboard focus, Enter presses it as the space bar does; each
+// press calls its OnClick handler.
+#pragma once
+
+#include <QPushButton>
+#include <utility>
+
+#include "framework/qt/t_object.h"
+
+class TButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kClassName = "TButton";
+
+  explicit TButton(QWidget* parent = nullptr);
+
+  void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  TNotifyEvent on_click_;
+};
