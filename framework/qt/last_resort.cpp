@@ -23,7 +23,7 @@
 namespace {
 
 // Enough for the box and the thread that Qt starts for it (a thread's stack is 8 MiB by default).
-constexpr std::size_t kBoxReserve = std::size_t{24} << 20;
+constexpr std::size_t kBoxReserve = std::size_t{16} << 20;
 
 std::array<char, 4096> module_path{};
 std::string_view module_name;

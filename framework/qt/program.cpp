@@ -12,7 +12,7 @@
 namespace {
 
 // Room that the application object needs as it starts on its platform, with a wide margin.
-constexpr std::size_t kApplicationHeadroom = std::size_t{64} << 20;
+constexpr std::size_t kApplicationHeadroom = std::size_t{24} << 20;
 
 // An address inside the handler that caught the error, which identifies where it was caught.
 [[gnu::noinline]] const void* CatchAddress() { return __builtin_return_address(0); }
@@ -32,6 +32,7 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexc
     entry();
     return 0;
   } catch (...) {
+    SetUntakenSignalExitCode(1);
     last_resort.Report(CatchAddress());
     return 1;  // the application object and its forms go as `application` goes out of scope
   }

@@ -41,7 +41,7 @@ const char* const kIconResource = ":/MAINICON";
 
 // Room that building the main form and painting it first need, with a wide margin. Qt starts its
 // accessibility bus thread on the way, and waits forever for a thread it could not start.
-constexpr std::size_t kFormHeadroom = std::size_t{48} << 20;
+constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
 
 // Ends the start-up's net for memory faults once the main window has been painted.
 class FirstPaintWatch : public QObject {

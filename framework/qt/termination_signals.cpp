@@ -20,16 +20,17 @@ constexpr unsigned kGraceSeconds = 2;
 // thread reads, and arms the alarm that ends the process should nothing read it.
 int signal_pipe[2] = {-1, -1};
 volatile std::sig_atomic_t requested = 0;
+volatile std::sig_atomic_t untaken_exit_code = 0;
 
 extern "C" void OnTerminationSignal(int /*signal*/) {
-  if (requested) ::_exit(0);
+  if (requested) ::_exit(untaken_exit_code);
   requested = 1;
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signal_pipe[0], &byte, 1);
   ::alarm(kGraceSeconds);
 }
 
-extern "C" void OnGraceOver(int /*signal*/) { ::_exit(0); }
+extern "C" void OnGraceOver(int /*signal*/) { ::_exit(untaken_exit_code); }
 
 void Handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
@@ -45,6 +46,7 @@ void Handle(int signal, void (*handler)(int)) {
 TerminationSignalHandlers::TerminationSignalHandlers() noexcept {
 #ifndef _WIN32
   requested = 0;
+  untaken_exit_code = 0;
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_pipe) != 0) {
     signal_pipe[0] = signal_pipe[1] = -1;  // the handlers still end the process after the grace
   }
@@ -70,6 +72,14 @@ bool TerminationRequested() noexcept {
   return requested != 0;
 #else
   return false;
+#endif
+}
+
+void SetUntakenSignalExitCode(int code) noexcept {
+#ifndef _WIN32
+  untaken_exit_code = code;
+#else
+  (void)code;
 #endif
 }
 

@@ -21,6 +21,10 @@ class TerminationSignalHandlers {
 // Whether a termination signal has come since the handlers were installed.
 bool TerminationRequested() noexcept;
 
+// The exit code with which a signal that nothing took ends the process: 0 unless the program has
+// already failed.
+void SetUntakenSignalExitCode(int code) noexcept;
+
 // Delivers each caught signal on the GUI thread while the message loop runs.
 class TerminationSignals : public QObject {
   Q_OBJECT
