@@ -14,6 +14,15 @@
 
 #include "framework/qt/memory_headroom.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARRAYS_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#define ARRAYS_ADDRESS_SANITIZER
+#endif
+
 #ifndef _WIN32
 #include <unistd.h>
 
@@ -116,6 +125,9 @@ extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
 }
 
 void SetFaultNet(bool on) noexcept {
+#ifdef ARRAYS_ADDRESS_SANITIZER
+  return;  // the sanitizer reports a fault itself, with more than this net could say
+#endif
   if (on) {
     stack_t stack{};
     stack.ss_sp = fault_stack.data();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "framework/qt/default_title.h"
-#include "framework/qt/display_faults.h"
 #include "framework/qt/error_text.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/show_state.h"
