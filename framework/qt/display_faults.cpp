@@ -124,14 +124,13 @@ std::string DisplaysTried(std::span<char* const> arguments, const EnvironmentLoo
   return text;
 }
 
-DisplayFaultGuard::DisplayFaultGuard(int argc, char** argv)
-    : arguments_(argv, argv + argc) {
+DisplayFaultGuard::DisplayFaultGuard(int argc, char** argv) : arguments_(argv, argv + argc) {
   for (std::string& argument : arguments_) argument_pointers_.push_back(argument.data());
   const std::span<char* const> arguments = argument_pointers_;
   const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
-  start_failure_length = Store(start_failure_line, ProgramName(arguments) +
-                                                       ": could not connect to " +
-                                                       DisplaysTried(arguments, environment) + "\n");
+  start_failure_length =
+      Store(start_failure_line, ProgramName(arguments) + ": could not connect to " +
+                                    DisplaysTried(arguments, environment) + "\n");
   static const bool registered = std::atexit(OnExitWhileRunning) == 0;
   (void)registered;
   previous_handler = qInstallMessageHandler(OnStartMessage);

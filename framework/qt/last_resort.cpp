@@ -195,9 +195,9 @@ void LastResort::Report(const void* catch_address) noexcept {
   if (box_reserve) box_reserve->Release();
   SetFaultNet(true);  // a box that crashes for want of memory still ends with exit code 1
   std::unique_ptr<char, decltype(&std::free)> readable(nullptr, &std::free);
-  const std::string_view text = FormatLastResort(
-      report, ClassName(abi::__cxa_current_exception_type(), readable), module_name,
-      catch_address, CurrentMessage());
+  const std::string_view text =
+      FormatLastResort(report, ClassName(abi::__cxa_current_exception_type(), readable),
+                       module_name, catch_address, CurrentMessage());
   reported = 1;
   WriteToStderr(text);
   try {

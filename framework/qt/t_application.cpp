@@ -1,9 +1,9 @@
 #include "framework/qt/t_application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <cstdio>
 
@@ -13,6 +13,7 @@
 #include "framework/qt/exception_info.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/long_message.h"
+#include "framework/qt/main_icon.h"
 #include "framework/qt/memory_headroom.h"
 #include "framework/qt/show_state.h"
 #include "framework/qt/termination_signals.h"
@@ -37,8 +38,6 @@ class GuardedApplication : public QApplication {
   }
 };
 
-const char* const kIconResource = ":/MAINICON";
-
 // Room that building the main form and painting it first need, with a wide margin. Qt starts its
 // accessibility bus thread on the way, and waits forever for a thread it could not start.
 constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
@@ -51,10 +50,13 @@ class FirstPaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(this, [this] {
-        EndStartUpFaultNet();
-        deleteLater();
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            EndStartUpFaultNet();
+            deleteLater();
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }
@@ -77,7 +79,8 @@ TApplication::TApplication(int& argc, char** argv)
   // add it to every window caption.
   QCoreApplication::setApplicationName(title_);
   QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYS_APP_ID));
-  if (QFile::exists(kIconResource)) QApplication::setWindowIcon(QIcon(kIconResource));
+  // Decoded from the compiled-in data: no image-format plugin or MIME type lookup at start-up.
+  QApplication::setWindowIcon(QIcon(QPixmap(MAINICON.data())));
   // Only closing the main form ends the program, not closing whichever window is last.
   QApplication::setQuitOnLastWindowClosed(false);
   termination_signals_ = new TerminationSignals(qt_.get());

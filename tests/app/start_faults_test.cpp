@@ -151,8 +151,11 @@ TEST_P(DisplayFault, EndsWithOneLineNamingTheDisplay) {
 INSTANTIATE_TEST_SUITE_P(
     Displays, DisplayFault,
     testing::Values(
-        DisplayFaultCase{"NoDisplay", {}, {}, "arrays: could not connect to an X11 display "
-                                              "(DISPLAY is not set)"},
+        DisplayFaultCase{"NoDisplay",
+                         {},
+                         {},
+                         "arrays: could not connect to an X11 display "
+                         "(DISPLAY is not set)"},
         DisplayFaultCase{"UnreachableX11",
                          {{"DISPLAY", ":699"}},
                          {},
