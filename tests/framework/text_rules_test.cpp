@@ -2,7 +2,7 @@
 // period, the start-up show state and the last-resort text.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <QRegularExpression>
 #include <string>
 #include <vector>
 
@@ -90,10 +90,9 @@ std::string LastResort(std::string_view class_name, std::string_view message,
 
 TEST(LastResortText, FollowsTheTemplate) {
   const std::string text = LastResort("std::bad_alloc", "std::bad_alloc");
-  EXPECT_TRUE(std::regex_match(
-      text, std::regex("Exception std::bad_alloc in module arrays at [0-9A-F]{16}\\.\r\n"
-                       "std::bad_alloc\\.\r\n")))
-      << text;
+  const QRegularExpression form(
+      "^Exception std::bad_alloc in module arrays at [0-9A-F]{16}\\.\r\nstd::bad_alloc\\.\r\n$");
+  EXPECT_TRUE(form.match(QString::fromStdString(text)).hasMatch()) << text;
   EXPECT_TRUE(LastResort("E", "done.").ends_with(".\r\ndone.\r\n"));
   EXPECT_TRUE(LastResort("E", "why?").ends_with("why?.\r\n"));
   EXPECT_TRUE(LastResort("E", "a!").ends_with("a!.\r\n"));  // its own rule, not the error box's
