@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -14,12 +13,9 @@
 
 namespace {
 
-class MainWindow : public testing::Test, public MainWindowTest {
+class MainWindow : public MainWindowTest {
  protected:
   QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
 };
 
 TEST_F(MainWindow, FrameCaptionAndPlace) {
@@ -200,9 +196,7 @@ TEST_F(MainWindow, TextWiderThanItsCellIsKeptWhole) {
 // The editor cuts no text, however long: here a paste four times Qt's usual limit.
 TEST_F(MainWindow, PastedTextOfAnyLengthIsKept) {
   const QString long_text(4 * 32767, u'9');
-  QApplication::clipboard()->setText(long_text);
-  Key(Qt::Key_F2);
-  Key(Qt::Key_V, Qt::ControlModifier);
+  PasteIntoFocusedCell(long_text);
   EXPECT_EQ(form_->StringGrid1->Cells(0, 0).size(), long_text.size());
 }
 
