@@ -13,10 +13,8 @@ build="$root/build-bench"
 results="$build/results"
 
 build_benchmarks() {
-  "$root/scripts/install-dependencies.sh"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DARRAYS_BENCH=ON \
-    -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$build"
+  "$root/scripts/install-dependencies.sh" bench
+  "$root/scripts/build.sh" bench
 }
 
 describe_machine() {

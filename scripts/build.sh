@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds the project in build/, or in
-# $ARRAYS_BUILD_DIR when that is set. Arguments go to the CMake configuration.
+# Configures and builds one of the build configurations of CMakePresets.json (default: "default",
+# the program and the tests in build/). Further arguments go to the build, e.g. --target arrays.
+# It installs nothing: each command installs its own part of dependencies.txt first.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${ARRAYS_BUILD_DIR:-$root/build}"
-"$root/scripts/install-dependencies.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build"
+cd "$(dirname "$0")/.."
+preset="${1:-default}"
+shift || true
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" "$@"

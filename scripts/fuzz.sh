@@ -7,10 +7,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
 
-"$root/scripts/install-dependencies.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DARRAYS_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target text_to_integer_fuzzer
+"$root/scripts/install-dependencies.sh" test
+"$root/scripts/build.sh" fuzz
 
 # New inputs go to a scratch corpus in the build tree; the committed seeds are only read.
 mkdir -p "$build/corpus" "$build/findings"

@@ -1,15 +1,62 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of dependencies.txt that are missing, as root or through sudo.
+# Installs the Debian packages of the named sections of dependencies.txt, and of the sections
+# they build on, that are missing; as root or through sudo.
+#
+# Usage: scripts/install-dependencies.sh SECTION...
+#        scripts/install-dependencies.sh --list SECTION...   (prints the packages, one a line)
 set -euo pipefail
 
 list="$(dirname "$0")/dependencies.txt"
+
+builds_on() {
+  case "$1" in
+    test) echo run package windows ;;
+    bench | memcheck | package | windows) echo run ;;
+  esac
+}
+
+# The packages of one section, without comments.
+section_packages() {
+  local wanted="$1" current="" line
+  grep -qx "\[$wanted\]" "$list" || { echo "No section [$wanted] in $list" >&2; exit 1; }
+  while read -r line; do
+    line="${line%%#*}"
+    line="${line%"${line##*[![:space:]]}"}"
+    case "$line" in
+      "") ;;
+      "["*"]") current="${line:1:${#line}-2}" ;;
+      *) [ "$current" != "$wanted" ] || echo "$line" ;;
+    esac
+  done <"$list"
+}
+
+packages_of() {
+  local section base
+  for section in "$@"; do
+    section_packages "$section"
+    for base in $(builds_on "$section"); do
+      section_packages "$base"
+    done
+  done | sort -u
+}
+
+only_list=false
+if [ "${1:-}" = --list ]; then
+  only_list=true
+  shift
+fi
+[ $# -gt 0 ] || { echo "Usage: $0 [--list] SECTION..." >&2; exit 2; }
+packages="$(packages_of "$@")"
+if "$only_list"; then
+  echo "$packages"
+  exit 0
+fi
+
 missing=()
-while read -r package; do
-  case "$package" in "" | "#"*) continue ;; esac
+for package in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$package")
-done <"$list"
-
+done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -9,7 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 logs="$root/build/memcheck"
 executables=(window_robustness_tests window_tests)
 
-"$root/scripts/build.sh"
+"$root/scripts/install-dependencies.sh" memcheck
+"$root/scripts/build.sh" default
 mkdir -p "$logs"
 
 run_one() {

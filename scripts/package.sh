@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program and makes its Debian package, build/arrays_<version>_<arch>.deb, checked
-# as unpacked before it is handed out. Install it with `sudo apt-get install ./build/arrays_*.deb`.
+# Builds the program in build-package/ and makes its Debian package,
+# build-package/arrays_<version>_<arch>.deb, checked as unpacked before it is handed out. Install it
+# with `sudo apt-get install ./build-package/arrays_*.deb`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh"
-deb="$("$root/packaging/deb.sh" "$root/build" "$root/build")"
+"$root/scripts/install-dependencies.sh" package
+"$root/scripts/build.sh" package
+deb="$("$root/packaging/deb.sh" "$root/build-package" "$root/build-package")"
 echo "Package: ${deb#"$root"/}"

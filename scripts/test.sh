@@ -6,11 +6,15 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-"$root/scripts/build.sh"
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)" -LE exhaustive
+cd "$root"
+scripts/install-dependencies.sh test
 
-ARRAYS_BUILD_DIR="$root/build-sanitize" "$root/scripts/build.sh" -DARRAYS_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$(nproc)" -LE exhaustive
+scripts/build.sh default
+ctest --preset default -j "$(nproc)"
 
-"$root/scripts/fuzz.sh" 60
+scripts/build.sh sanitize
+ctest --preset sanitize -j "$(nproc)"
+
+scripts/fuzz.sh 60
+
+scripts/windows.sh test

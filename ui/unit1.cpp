@@ -1,7 +1,7 @@
 #include "ui/unit1.h"
 
+#include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "core/add_last_odd.h"
@@ -14,26 +14,30 @@ namespace {
 // The working array of the Find command: empty at start, released as the program ends.
 std::vector<std::int32_t> Values;
 
+// What TForm1 publishes to its stored description.
+constexpr std::array kPublished{
+    PublishedField<&TForm1::Label1>("Label1"),
+    PublishedField<&TForm1::StringGrid1>("StringGrid1"),
+    PublishedField<&TForm1::StringGrid2>("StringGrid2"),
+    PublishedField<&TForm1::Label2>("Label2"),
+    PublishedField<&TForm1::Button1>("Button1"),
+    PublishedMethod<&TForm1::Button1Click>("Button1Click"),
+};
+
 }  // namespace
 
-TForm1::TForm1(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Loaded();
-}
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) { LoadForm(*this, "TFORM1", kPublished); }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
   const int n = StringGrid1->ColCount();
   Values.resize(static_cast<std::size_t>(n));
   for (int column = 0; column < n; ++column) {
     // The cell's text goes to the conversion exactly as it stands, untrimmed.
-    const QByteArray text = StringGrid1->Cells(column, 0).toUtf8();
-    Values[static_cast<std::size_t>(column)] = core::TextToInteger(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const String text = StringGrid1->Cells(column, 0);
+    Values[static_cast<std::size_t>(column)] = core::TextToInteger(text);
   }
   core::AddLastOdd(Values);
   for (int column = 0; column < n; ++column) {
-    const std::string text = core::IntegerToText(Values[static_cast<std::size_t>(column)]);
-    StringGrid2->SetCells(column, 0,
-                          QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    StringGrid2->SetCells(column, 0, core::IntegerToText(Values[static_cast<std::size_t>(column)]));
   }
 }

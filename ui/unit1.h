@@ -1,16 +1,19 @@
 // The program's main window and its one command, Find.
 #pragma once
 
-#include "framework/t_form.h"
-#include "ui_unit1.h"  // generated from unit1.ui
+#include "framework/framework.h"
 
-class TForm1 : public TForm, public Ui::TForm1 {
-  Q_OBJECT
-
+class TForm1 : public TForm {
  public:
-  explicit TForm1(QWidget* owner = nullptr);
+  explicit TForm1(TComponent* Owner = nullptr);
 
- public slots:
+  // Stored by the framework as it reads the form's description.
+  TLabel* Label1 = nullptr;
+  TStringGrid* StringGrid1 = nullptr;
+  TStringGrid* StringGrid2 = nullptr;
+  TLabel* Label2 = nullptr;
+  TButton* Button1 = nullptr;
+
   // Find: reads the source row, adds its last odd number to every odd number, and shows the
   // result row; a cell that is no integer stops it with the conversion error.
   void Button1Click(TObject* Sender);

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "bench/find/heap_count.h"
-#include "framework/t_application.h"
+#include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -21,7 +21,7 @@ const std::array<QStringList, 2> kRows = {
 
 void TypeRow(const QStringList& texts) {
   for (int column = 0; column < texts.size(); ++column) {
-    Form1->StringGrid1->SetCells(column, 0, texts[column]);
+    Form1->StringGrid1->SetCells(column, 0, texts[column].toStdString());
   }
 }
 

@@ -1,8 +1,8 @@
 // The program itself, built for start-up measurement: the same libraries and the same entry
 // sequence as the shipped executable, ending once the main window has been painted.
 #include "bench/startup/quit_after_first_paint.h"
-#include "framework/program.h"
-#include "framework/t_application.h"
+#include "framework/qt/program.h"
+#include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {

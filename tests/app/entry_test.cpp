@@ -13,8 +13,8 @@
 #include <string>
 
 #include "core/exception.h"
-#include "framework/program.h"
-#include "framework/t_application.h"
+#include "framework/qt/program.h"
+#include "framework/qt/t_application.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/qt_printers.h"
 #include "ui/unit1.h"

@@ -3,15 +3,14 @@
 #include <QApplication>
 #include <QTest>
 
-MainWindowTest::MainWindowTest() : form_(std::make_unique<TForm1>()) {}
-
-MainWindowTest::~MainWindowTest() = default;
-
-void MainWindowTest::SetUp() {
+// Shown at once, so that a fixture's constructor meets the window as the user would.
+MainWindowTest::MainWindowTest() : form_(std::make_unique<TForm1>()) {
   form_->show();
   QApplication::setActiveWindow(form_.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get())) << "the main window did not become active";
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get())) << "the main window did not become active";
 }
+
+MainWindowTest::~MainWindowTest() = default;
 
 void MainWindowTest::ClickCell(TStringGrid* grid, int column) {
   const QRect cell = grid->visualRect(grid->model()->index(0, column));
@@ -21,7 +20,7 @@ void MainWindowTest::ClickCell(TStringGrid* grid, int column) {
 void MainWindowTest::TypeInto(int column, const QString& text) {
   TStringGrid* grid = form_->StringGrid1;
   ClickCell(grid, column);
-  if (text.isEmpty() && grid->Cells(column, 0).isEmpty()) return;
+  if (text.isEmpty() && grid->Cells(column, 0).empty()) return;
   if (text.isEmpty()) {
     Key(Qt::Key_Backspace);
   } else {
@@ -43,6 +42,7 @@ void MainWindowTest::ClickFind() {
 
 QStringList MainWindowTest::Row(TStringGrid* grid) const {
   QStringList row;
-  for (int column = 0; column < grid->ColCount(); ++column) row << grid->Cells(column, 0);
+  for (int column = 0; column < grid->ColCount(); ++column)
+    row << QString::fromStdString(grid->Cells(column, 0));
   return row;
 }

@@ -16,8 +16,6 @@ class MainWindowTest : public testing::Test {
   MainWindowTest();
   ~MainWindowTest() override;
 
-  void SetUp() override;
-
   // Types `text` into column `column` of the source grid the way a user does: a click on the
   // cell, the keys, then Enter.
   void TypeInto(int column, const QString& text);

@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include "framework/t_application.h"
+#include "framework/qt/t_application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

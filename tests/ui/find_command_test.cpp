@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "framework/t_application.h"
+#include "framework/qt/t_application.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"

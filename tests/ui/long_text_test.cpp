@@ -20,7 +20,7 @@ class LongTexts : public MainWindowTest, public testing::WithParamInterface<Long
 TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
   const QString& text = GetParam().text;
   PasteIntoFocusedCell(text);  // the first source cell has the focus
-  ASSERT_EQ(form_->StringGrid1->Cells(0, 0), text);
+  ASSERT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), text);
 
   // The box is found and closed by a click from a timer: events are processed while it shows.
   const std::vector<ShownBox> boxes = CloseBoxesShownBy([&] { ClickFind(); });

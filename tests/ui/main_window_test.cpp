@@ -90,10 +90,10 @@ TEST_P(SourceCellEditing, StoresWhatIsTyped) {
   for (Qt::Key key : GetParam().keys) Key(key);
   TypeKeys(GetParam().typed);
   // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), GetParam().after);
   Key(Qt::Key_Return);
   EXPECT_FALSE(form_->StringGrid1->EditorMode());
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,14 +190,14 @@ TEST_F(MainWindow, EnterRunsFindOnlyFromTheButton) {
 TEST_F(MainWindow, TextWiderThanItsCellIsKeptWhole) {
   const QString wide = QString("1234567890").repeated(4);
   TypeInto(0, wide);
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), wide);
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), wide);
 }
 
 // The editor cuts no text, however long: here a paste four times Qt's usual limit.
 TEST_F(MainWindow, PastedTextOfAnyLengthIsKept) {
   const QString long_text(4 * 32767, u'9');
   PasteIntoFocusedCell(long_text);
-  EXPECT_EQ(form_->StringGrid1->Cells(0, 0).size(), long_text.size());
+  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)).size(), long_text.size());
 }
 
 TEST_F(MainWindow, WritingACellKeepsFocusSelectionAndCounts) {

@@ -22,7 +22,7 @@ class MessageQuoting : public MainWindowTest {
  protected:
   // The cell's text must be the one put there; the one box must quote it whole.
   void ExpectQuotedBack(const QString& text) {
-    ASSERT_EQ(form_->StringGrid1->Cells(0, 0), text);
+    ASSERT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), text);
     const std::vector<ShownBox> boxes = CloseBoxesShownBy([&] { ClickFind(); });
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].text, "'" + text + "' is not a valid integer value.");

@@ -207,7 +207,8 @@ TEST_F(RandomEvents, KeepTheSourceAndShowOnlyComputedResults) {
       // Typing changes the focused cell only, the one before the step or after it.
       for (int column = 0; column < 5; ++column) {
         if (column == focused || column == form_->StringGrid1->Col()) continue;
-        EXPECT_EQ(form_->StringGrid1->Cells(column, 0), source[column]) << "column " << column;
+        EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(column, 0)), source[column])
+            << "column " << column;
       }
       continue;
     }

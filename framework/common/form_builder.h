@@ -1,0 +1,21 @@
+// Builds a form from its stored description: the form's own settings, then each control in the
+// stored order with its settings, each control stored in the published field of its name, each
+// event bound to the published method of the name it gives, and the tab order.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "framework/common/form_description.h"
+#include "framework/common/published.h"
+#include "framework/common/read_error.h"
+
+// Throws EReadError, naming what it refuses, for a control class, setting or event that the
+// framework does not know, a value a setting cannot take, a field of another class than its
+// control, a method that is missing or is not a TNotifyEvent, or a name that no control has.
+void BuildForm(TForm& form, const FormDescription& description,
+               std::span<const PublishedMember> published);
+
+// Reads the description stored in the program as the raw-data resource `resource` (a form
+// class's name in capitals, such as "TFORM1") and builds `form` from it.
+void LoadForm(TForm& form, std::string_view resource, std::span<const PublishedMember> published);

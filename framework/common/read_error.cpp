@@ -1,0 +1,3 @@
+#include "framework/common/read_error.h"
+
+EReadError::~EReadError() = default;

@@ -1,0 +1,167 @@
+#include "framework/qt/grid_cell_delegate.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <limits>
+
+#include "framework/qt/grid_cells.h"
+
+namespace {
+
+// Where a cell's text starts, from the cell's top-left corner.
+constexpr int kTextOffset = 2;
+
+// The part of `text` that can show in a cell `width` pixels wide: a very long text is not laid
+// out whole for every paint. No visible character is narrower than a pixel, so twice the width
+// is ample; a surrogate pair is never split.
+QString VisiblePart(const QString& text, int width) {
+  const qsizetype limit = 2 * static_cast<qsizetype>(std::max(width, 0)) + 8;
+  if (text.size() <= limit) return text;
+  qsizetype length = limit;
+  if (text.at(length - 1).isHighSurrogate()) --length;
+  return text.left(length);
+}
+
+// How a cell is painted: its background and the colour of its text.
+struct CellLook {
+  QBrush background;
+  QColor text;
+};
+
+CellLook FixedLook(const QPalette& palette) {
+  return {palette.brush(QPalette::Button), palette.color(QPalette::ButtonText)};
+}
+
+CellLook PlainLook(const QPalette& palette) {
+  return {palette.brush(QPalette::Base), palette.color(QPalette::Text)};
+}
+
+// Selected cells of the grid that has the keyboard focus take the selection colour; those of any
+// other grid the inactive selection colour. Where a palette gives both the same colour (Fusion's
+// does), the inactive one is the selection colour blended half into the cell background, so that
+// the grid that takes the typing is always the one that stands out.
+CellLook SelectedLook(const QPalette& palette, bool focused_grid) {
+  const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+  if (focused_grid) return {active, palette.color(QPalette::Active, QPalette::HighlightedText)};
+  QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+  if (inactive == active) {
+    const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
+    inactive =
+        QColor::fromRgbF((active.redF() + base.redF()) / 2, (active.greenF() + base.greenF()) / 2,
+                         (active.blueF() + base.blueF()) / 2);
+    return {inactive, palette.color(QPalette::Inactive, QPalette::Text)};
+  }
+  return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+}
+
+// Whether the keyboard focus is in `view` (on it or in its open editor) in the active window.
+bool HasKeyboardFocus(const QWidget* view) {
+  const QWidget* focus = QApplication::focusWidget();
+  return view && focus && view->isActiveWindow() && (focus == view || view->isAncestorOf(focus));
+}
+
+// A dotted frame just inside the focused cell, in its text colour, in every style: the styles'
+// own focus frames show only after a key has moved the focus, and some of them in the selection
+// colour, which does not show on a selected cell.
+void DrawFocusFrame(QPainter* painter, const QRect& cell, const QColor& colour) {
+  QPen pen(colour, 0, Qt::DotLine);  // one device pixel at any scale
+  painter->setPen(pen);
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+}  // namespace
+
+GridCellDelegate::GridCellDelegate(GridCells* cells, QObject* parent)
+    : QStyledItemDelegate(parent), cells_(cells) {}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                        const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);  // owned by the view's viewport, destroyed by the view
+  editor->setFrame(false);
+  editor->setMaxLength(std::numeric_limits<int>::max());  // no typed or pasted text is cut
+  editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  editor->setTextMargins(0, kTextOffset - 1, 0, 0);
+  // Every change is stored in the cell at once, not only when the editor closes.
+  const QPersistentModelIndex cell(index);
+  GridCells* cells = cells_;
+  connect(editor, &QLineEdit::textChanged, editor, [cells, cell](const QString& text) {
+    if (cell.isValid()) cells->SetText(cell.column(), cell.row(), text);
+  });
+  editor_ = editor;
+  return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = static_cast<QLineEdit*>(editor);
+  const QString& text = cells_->Text(index.column(), index.row());
+  // The view calls this again whenever the cell changes, which includes each keystroke stored
+  // from this very editor; setting the same text again would move the caret.
+  if (line->text() != text) line->setText(text);
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                                    const QModelIndex& index) const {
+  cells_->SetText(index.column(), index.row(), static_cast<QLineEdit*>(editor)->text());
+}
+
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  // A closed editor lingers until it is deleted later; it is no longer the open one.
+  if (editor == editor_) editor_ = nullptr;
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& /*index*/) const {
+  editor->setGeometry(option.rect);
+}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  const bool fixed = cells_->IsFixed(index);
+  const bool selected = !fixed && option.state.testFlag(QStyle::State_Selected);
+  const bool focused_grid = HasKeyboardFocus(option.widget);
+  const CellLook look = fixed      ? FixedLook(option.palette)
+                        : selected ? SelectedLook(option.palette, focused_grid)
+                                   : PlainLook(option.palette);
+
+  painter->save();
+  painter->fillRect(option.rect, look.background);
+  painter->setClipRect(option.rect);
+  painter->setPen(look.text);
+  painter->setFont(option.font);
+  const QRect text_area = option.rect.adjusted(kTextOffset, kTextOffset, 0, 0);
+  const QString text = VisiblePart(cells_->Text(index.column(), index.row()), text_area.width());
+  // Unclipped width: a long text is cut at the cell's edge, not elided.
+  painter->drawText(
+      QRect(text_area.topLeft(), QSize(std::numeric_limits<short>::max(), text_area.height())),
+      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  if (focused_grid && option.state.testFlag(QStyle::State_HasFocus)) {
+    DrawFocusFrame(painter, option.rect, look.text);
+  }
+  painter->restore();
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  // Switching to another window leaves the editor open, with its text and caret; it closes only
+  // when the focus moves to another control of this window.
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      emit TabPressed(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+      return true;
+    }
+    // Enter closes the editor at once; its text is already in the cell.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (auto* editor = qobject_cast<QWidget*>(object)) emit closeEditor(editor, NoHint);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,114 @@
+#include "framework/qt/t_application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <cstdio>
+
+#include "framework/qt/default_title.h"
+#include "framework/qt/error_text.h"
+#include "framework/qt/event_dispatch.h"
+#include "framework/qt/exception_info.h"
+#include "framework/qt/long_message.h"
+#include "framework/qt/main_icon.h"
+#include "framework/qt/show_state.h"
+#include "framework/qt/termination_signals.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The message loop's last net: an error that escapes an event while Qt dispatches it is shown
+// like any other. Handlers of the program's own never get here; they run inside DispatchEvent.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (...) {
+      ReportEventError(std::current_exception());
+      return false;
+    }
+  }
+};
+
+}  // namespace
+
+void ReportEventError(std::exception_ptr error) noexcept {
+  if (Application) {
+    Application->HandleException(std::move(error));
+  } else {
+    std::fprintf(stderr, "%s\n", ExceptionMessage(std::move(error)).toLocal8Bit().constData());
+  }
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(std::make_unique<GuardedApplication>(argc, argv)),
+      title_(DefaultTitle(QCoreApplication::applicationFilePath())) {
+  // The title names the program to the desktop; Qt's display name stays unset, since Qt would
+  // add it to every window caption.
+  QCoreApplication::setApplicationName(title_);
+  QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYS_APP_ID));
+  // Decoded from the compiled-in data: no image-format plugin or MIME type lookup at start-up.
+  QApplication::setWindowIcon(QIcon(QPixmap(MAINICON.data())));
+  // Only closing the main form ends the program, not closing whichever window is last.
+  QApplication::setQuitOnLastWindowClosed(false);
+  termination_signals_ = new TerminationSignals(qt_.get());
+  QObject::connect(termination_signals_, &TerminationSignals::Received, qt_.get(),
+                   [this] { Terminate(); });
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  components_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Run() {
+  if (!main_form_ || terminated_) return;
+  switch (ShowStateFor(LauncherShowCommand())) {
+    case ShowState::kMaximized:
+      main_form_->showMaximized();
+      break;
+    case ShowState::kMinimizedInactive:
+      main_form_->setAttribute(Qt::WA_ShowWithoutActivating);
+      main_form_->showMinimized();
+      break;
+    case ShowState::kNormal:
+      main_form_->show();
+      break;
+  }
+  QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::quit();
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+  try {
+    ShowException(ExceptionMessage(std::move(error)));
+  } catch (...) {
+    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
+    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
+  }
+}
+
+void TApplication::ShowException(const QString& message) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  // Placed over the active window, on its screen; modal for the whole program.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, title_, WithFinalPeriod(message), QMessageBox::Ok, active);
+  box.setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
+  FitLongMessage(box);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  // The window that was active is active again, which gives the focus back to its control that
+  // had it; not every platform does that by itself.
+  if (active && active->isVisible()) active->activateWindow();
+}

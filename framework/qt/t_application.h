@@ -1,0 +1,59 @@
+// The application object: one for the program. It makes the default title, owns the forms,
+// runs the message loop and is the one error display for errors that leave event handlers.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "framework/qt/t_form.h"
+
+class QApplication;
+class TerminationSignals;
+
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  const QString& Title() const { return title_; }
+  // The first form created; closing it ends the program.
+  TForm* MainForm() const { return main_form_; }
+
+  // Runs the start-up hook that a unit may register; this program registers none.
+  void Initialize() {}
+
+  // Makes a form owned by the application and stores it in `reference`; the first form made
+  // becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    if (!main_form_) main_form_ = form.get();
+    components_.push_back(std::move(form));
+  }
+
+  // Shows the main form as the launcher asked and runs the message loop until the program is
+  // told to end.
+  void Run();
+  // Ends the message loop.
+  void Terminate();
+
+  // The error display: shows the error's message in a modal error box; the program runs on.
+  void HandleException(std::exception_ptr error) noexcept;
+  void ShowException(const QString& message);
+
+ private:
+  std::unique_ptr<QApplication> qt_;  // first made, last destroyed
+  QString title_;
+  bool terminated_ = false;
+  TerminationSignals* termination_signals_ = nullptr;
+  std::vector<std::unique_ptr<TForm>> components_;
+  TForm* main_form_ = nullptr;
+};
+
+// The program's application object, while it exists.
+extern TApplication* Application;

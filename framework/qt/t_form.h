@@ -1,0 +1,65 @@
+// The base of the program's windows. A form is built from its stored description; its stored
+// place and size are those of its outer frame; when the user makes it smaller than the area its
+// controls cover, scroll bars reach them. F6 and Shift+F6 move the focus to the next and the
+// previous control in tab order from any control, also from one that keeps Tab for itself.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "framework/qt/t_object.h"
+
+class QScrollBar;
+
+class TForm : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int Left READ Left WRITE SetLeft)
+  Q_PROPERTY(int Top READ Top WRITE SetTop)
+  Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
+
+ public:
+  static constexpr const char* kClassName = "TForm";
+
+  explicit TForm(TComponent* owner = nullptr);
+  ~TForm() override;
+
+  int Left() const { return left_; }
+  void SetLeft(int left);
+  int Top() const { return top_; }
+  void SetTop(int top);
+  bool AutoScroll() const { return auto_scroll_; }
+  void SetAutoScroll(bool auto_scroll);
+
+  // Completes the form once its description has been read into it: lets auto-sized labels fit
+  // their captions, and notes the outer size and the area that the controls cover.
+  void Loaded();
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FitOuterSize();
+  void CreateScrollBars();
+  void UpdateScrollBars();
+  void ScrollTo(QPoint offset);
+  void ScrollIntoView(const QWidget* control);
+  QWidget* ControlOf(QWidget* widget) const;
+  void AddControlKeys();
+  void FocusNextControl(bool forward);
+
+  int left_ = 0;
+  int top_ = 0;
+  bool auto_scroll_ = true;
+  QSize outer_size_;
+  bool outer_size_fitted_ = false;
+  QSize controls_extent_;
+  QPoint scroll_offset_;
+  QScrollBar* horizontal_bar_ = nullptr;
+  QScrollBar* vertical_bar_ = nullptr;
+  QWidget* scroll_corner_ = nullptr;
+  QMetaObject::Connection focus_follower_;
+};

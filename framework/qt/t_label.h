@@ -1,0 +1,27 @@
+// A line of static text; with AutoSize it takes the size of its caption in its font.
+#pragma once
+
+#include <QLabel>
+
+class TLabel : public QLabel {
+  Q_OBJECT
+  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+ public:
+  static constexpr const char* kClassName = "TLabel";
+
+  explicit TLabel(QWidget* parent = nullptr);
+
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool auto_size);
+
+  // Sizes the label to its caption, keeping its top-left corner; called once its form's
+  // description has been read, and whenever its font changes.
+  void AdjustBounds();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool auto_size_ = true;
+};

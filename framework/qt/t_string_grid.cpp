@@ -1,0 +1,325 @@
+#include "framework/qt/t_string_grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <memory>
+
+#include "framework/qt/grid_cell_delegate.h"
+#include "framework/qt/grid_cells.h"
+
+namespace {
+
+bool IsTabKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
+// Whether `text` begins with a character of code 32 or above, rather than a control character.
+bool StartsWithCharacter(const QString& text) {
+  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+}
+
+// A key that types a character (code 32 or above) rather than a shortcut or a movement.
+bool TypesCharacter(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (key.key() == Qt::Key_Delete) return false;
+  return StartsWithCharacter(key.text());
+}
+
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent)
+    : QTableView(parent),
+      cells_(new GridCells(col_count_, row_count_, this)),
+      delegate_(new GridCellDelegate(cells_, this)) {
+  setModel(cells_);
+  setItemDelegate(delegate_);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  // A sunken edge two pixels wide on each side.
+  setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  setEditTriggers(NoEditTriggers);  // the grid opens its editor itself, by its own rules
+  setSelectionBehavior(SelectItems);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setCornerButtonEnabled(false);
+  connect(delegate_, &GridCellDelegate::TabPressed, this, &TStringGrid::OnEditorTab);
+  // The focus may leave the grid from its editor, which the grid's own focus events miss.
+  connect(delegate_, &QAbstractItemDelegate::closeEditor, viewport(),
+          qOverload<>(&QWidget::update));
+  ApplyCounts();
+  ApplyOptions();
+}
+
+String TStringGrid::Cells(int column, int row) const {
+  return cells_->Text(column, row).toStdString();
+}
+
+void TStringGrid::SetCells(int column, int row, const String& text) {
+  cells_->SetText(column, row, QString::fromStdString(text));
+}
+
+void TStringGrid::SetColCount(int count) {
+  col_count_ = std::max(count, 1);
+  fixed_cols_ = std::min(fixed_cols_, col_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetRowCount(int count) {
+  row_count_ = std::max(count, 1);
+  fixed_rows_ = std::min(fixed_rows_, row_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetFixedCols(int count) {
+  fixed_cols_ = std::clamp(count, 0, col_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+  fixed_rows_ = std::clamp(count, 0, row_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+  default_col_width_ = std::max(width, 0);
+  ApplySizes();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+  default_row_height_ = std::max(height, 0);
+  ApplySizes();
+}
+
+void TStringGrid::SetGridLineWidth(int width) {
+  grid_line_width_ = std::max(width, 0);
+  ApplyOptions();
+}
+
+void TStringGrid::SetOptions(GridOptions options) {
+  options_ = options;
+  ApplyOptions();
+}
+
+int TStringGrid::Col() const { return currentIndex().column(); }
+
+int TStringGrid::Row() const { return currentIndex().row(); }
+
+bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
+
+void TStringGrid::ApplyCounts() {
+  cells_->Resize(col_count_, row_count_);
+  cells_->SetFixed(fixed_cols_, fixed_rows_);
+  ApplySizes();
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || cells_->IsFixed(current)) FocusCell(fixed_cols_, fixed_rows_);
+}
+
+void TStringGrid::ApplySizes() {
+  // Qt draws a cell's grid line inside its section, so a section holds the cell and its line.
+  const int line = showGrid() ? grid_line_width_ : 0;
+  horizontalHeader()->setDefaultSectionSize(default_col_width_ + line);
+  verticalHeader()->setDefaultSectionSize(default_row_height_ + line);
+  UpdateScrollBars();
+}
+
+void TStringGrid::ApplyOptions() {
+  cells_->SetEditable(options_.testFlag(goEditing));
+  setShowGrid(grid_line_width_ > 0 && (options_ & (goVertLine | goHorzLine)));
+  setSelectionMode(options_.testFlag(goRangeSelect) ? ContiguousSelection : SingleSelection);
+  setTabKeyNavigation(options_.testFlag(goTabs));
+  ApplySizes();
+}
+
+// A scroll bar shows on an axis only while not all cells fit on it, and only where there is
+// more than one cell to scroll to.
+void TStringGrid::UpdateScrollBars() {
+  const int edge = 2 * frameWidth();
+  const int area_width = width() - edge;
+  const int area_height = height() - edge;
+  const int cells_width = col_count_ * horizontalHeader()->defaultSectionSize();
+  const int cells_height = row_count_ * verticalHeader()->defaultSectionSize();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+
+  bool horizontal = col_count_ > 1 && cells_width > area_width;
+  bool vertical = row_count_ > 1 && cells_height > area_height - (horizontal ? bar : 0);
+  if (vertical && !horizontal) horizontal = col_count_ > 1 && cells_width > area_width - bar;
+
+  const auto policy = [](bool shown) {
+    return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+  };
+  if (horizontalScrollBarPolicy() != policy(horizontal))
+    setHorizontalScrollBarPolicy(policy(horizontal));
+  if (verticalScrollBarPolicy() != policy(vertical)) setVerticalScrollBarPolicy(policy(vertical));
+}
+
+void TStringGrid::FocusCell(int column, int row) {
+  const QModelIndex cell = cells_->index(row, column);
+  if (!cell.isValid()) return;
+  selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::OpenEditor(EditorStart start) {
+  const QModelIndex current = currentIndex();
+  if (!options_.testFlag(goEditing) || !current.isValid() || cells_->IsFixed(current)) return;
+  if (!EditorMode()) edit(current);
+  QLineEdit* editor = delegate_->Editor();
+  if (!editor) return;
+  editor->setFocus();
+  if (start == EditorStart::kSelectAll) {
+    editor->selectAll();
+  } else {
+    editor->deselect();
+    editor->end(false);
+  }
+}
+
+// Tab moves one cell on in reading order, from the last cell back to the first.
+void TStringGrid::MoveByTab(bool forward) {
+  const int columns = col_count_ - fixed_cols_;
+  const int rows = row_count_ - fixed_rows_;
+  const int cells = columns * rows;
+  if (cells <= 0) return;
+  const QModelIndex current = currentIndex();
+  const int position = (current.row() - fixed_rows_) * columns + (current.column() - fixed_cols_);
+  const int next = ((position + (forward ? 1 : -1)) % cells + cells) % cells;
+  FocusCell(fixed_cols_ + next % columns, fixed_rows_ + next / columns);
+}
+
+void TStringGrid::OnEditorTab(bool forward) {
+  if (options_.testFlag(goTabs)) {
+    MoveByTab(forward);
+  } else {
+    focusNextPrevChild(forward);
+  }
+}
+
+bool TStringGrid::event(QEvent* event) {
+  // The grid keeps Tab for itself whatever the modifiers, before Qt's focus handling sees it.
+  if (event->type() == QEvent::KeyPress && options_.testFlag(goTabs)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsTabKey(*key)) {
+      MoveByTab(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
+      return true;
+    }
+  }
+  return QTableView::event(event);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  const bool editing = options_.testFlag(goEditing);
+  switch (event->key()) {
+    case Qt::Key_F2:
+      if (editing && event->modifiers() == Qt::NoModifier) OpenEditor(EditorStart::kCaretAtEnd);
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter in a grid opens the editor, and never reaches a button.
+      if (editing) OpenEditor(EditorStart::kSelectAll);
+      event->accept();
+      return;
+    case Qt::Key_Backspace:
+      break;
+    default:
+      if (!TypesCharacter(*event)) {
+        QTableView::keyPressEvent(event);
+        return;
+      }
+  }
+  // A typed character or Backspace replaces the cell's text through a freshly opened editor. A
+  // character that the editor declines (a control or unassigned character) comes on to the grid,
+  // the editor's parent: it is dropped, neither sent back to the editor nor reopening it.
+  const QLineEdit* open = delegate_->Editor();
+  const bool declined = forwarding_key_ || (open && open->hasFocus());
+  if (editing && !declined) {
+    OpenEditor(EditorStart::kSelectAll);
+    if (QLineEdit* editor = delegate_->Editor()) {
+      const QScopedValueRollback<bool> forwarding(forwarding_key_, true);
+      const std::unique_ptr<QKeyEvent> copy(event->clone());
+      QApplication::sendEvent(editor, copy.get());
+    }
+  }
+  event->accept();
+}
+
+// Text composed by an input method or a dead key reaches a closed cell as a commit rather than
+// as a key; it opens the editor and replaces the cell's text exactly as a typed character does.
+// A composition still in progress shows nothing until it is committed.
+void TStringGrid::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+  if (!options_.testFlag(goEditing) || EditorMode() || forwarding_key_) return;
+  if (!StartsWithCharacter(event->commitString())) return;
+  OpenEditor(EditorStart::kSelectAll);
+  if (QLineEdit* editor = delegate_->Editor()) {
+    const QScopedValueRollback<bool> forwarding(forwarding_key_, true);
+    QApplication::sendEvent(editor, event);
+  }
+}
+
+// The current cell is drawn one way in the grid that has the focus and another in any other
+// grid, so the whole grid is repainted as the focus comes and goes.
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  viewport()->update();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  viewport()->update();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+  if (!options_.testFlag(goEditing) || event->button() != Qt::LeftButton) {
+    QTableView::mousePressEvent(event);
+    return;
+  }
+  // In an editing grid the mouse only moves the focused cell; a click on the focused cell opens
+  // its editor.
+  event->accept();
+  const QModelIndex hit = indexAt(event->position().toPoint());
+  if (!hit.isValid() || cells_->IsFixed(hit)) return;
+  if (hit == currentIndex()) {
+    OpenEditor(EditorStart::kSelectAll);
+  } else {
+    FocusCell(hit.column(), hit.row());
+  }
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (options_.testFlag(goEditing) && event->buttons() != Qt::NoButton) {
+    event->accept();  // no selecting by dragging in an editing grid
+    return;
+  }
+  QTableView::mouseMoveEvent(event);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (options_.testFlag(goEditing) && event->button() == Qt::LeftButton) {
+    event->accept();
+    if (indexAt(event->position().toPoint()) == currentIndex()) {
+      OpenEditor(EditorStart::kSelectAll);
+    }
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  UpdateScrollBars();
+}
+
+void TStringGrid::keyboardSearch(const QString& /*search*/) {
+  // Typing never moves the focused cell to a matching text.
+}

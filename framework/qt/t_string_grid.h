@@ -1,0 +1,115 @@
+// A grid of text cells addressed by column and row, edited in place where its options allow.
+#pragma once
+
+#include <QTableView>
+
+#include "framework/common/string.h"
+
+class GridCells;
+class GridCellDelegate;
+
+class TStringGrid : public QTableView {
+  Q_OBJECT
+  Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+  Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+  Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
+  Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+  Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
+  Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+  Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)
+  Q_PROPERTY(GridOptions Options READ Options WRITE SetOptions)
+
+ public:
+  enum GridOption {
+    goFixedVertLine = 1 << 0,
+    goFixedHorzLine = 1 << 1,
+    goVertLine = 1 << 2,
+    goHorzLine = 1 << 3,
+    goRangeSelect = 1 << 4,
+    goDrawFocusSelected = 1 << 5,
+    goRowSizing = 1 << 6,
+    goColSizing = 1 << 7,
+    goRowMoving = 1 << 8,
+    goColMoving = 1 << 9,
+    goEditing = 1 << 10,
+    goTabs = 1 << 11,
+    goRowSelect = 1 << 12,
+    goAlwaysShowEditor = 1 << 13,
+    goThumbTracking = 1 << 14,
+  };
+  Q_DECLARE_FLAGS(GridOptions, GridOption)
+  Q_FLAG(GridOptions)
+
+  static constexpr GridOptions kDefaultOptions{goFixedVertLine | goFixedHorzLine | goVertLine |
+                                               goHorzLine | goRangeSelect};
+
+  static constexpr const char* kClassName = "TStringGrid";
+
+  explicit TStringGrid(QWidget* parent = nullptr);
+
+  // The text of a cell; a cell that was never written, or lies outside the grid, reads as empty.
+  String Cells(int column, int row) const;
+  // Stores the text and repaints the cell; counts, focus and selection stay as they are.
+  void SetCells(int column, int row, const String& text);
+
+  int ColCount() const { return col_count_; }
+  void SetColCount(int count);
+  int RowCount() const { return row_count_; }
+  void SetRowCount(int count);
+  int FixedCols() const { return fixed_cols_; }
+  void SetFixedCols(int count);
+  int FixedRows() const { return fixed_rows_; }
+  void SetFixedRows(int count);
+  int DefaultColWidth() const { return default_col_width_; }
+  void SetDefaultColWidth(int width);
+  int DefaultRowHeight() const { return default_row_height_; }
+  void SetDefaultRowHeight(int height);
+  int GridLineWidth() const { return grid_line_width_; }
+  void SetGridLineWidth(int width);
+  GridOptions Options() const { return options_; }
+  void SetOptions(GridOptions options);
+
+  // The focused cell.
+  int Col() const;
+  int Row() const;
+  // Whether the focused cell's editor is open.
+  bool EditorMode() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyboardSearch(const QString& search) override;
+
+ private:
+  enum class EditorStart { kSelectAll, kCaretAtEnd };
+
+  void OpenEditor(EditorStart start);
+  void MoveByTab(bool forward);
+  void OnEditorTab(bool forward);
+  void FocusCell(int column, int row);
+  void ApplyCounts();
+  void ApplySizes();
+  void ApplyOptions();
+  void UpdateScrollBars();
+
+  int col_count_ = 5;
+  int row_count_ = 5;
+  int fixed_cols_ = 1;
+  int fixed_rows_ = 1;
+  int default_col_width_ = 64;
+  int default_row_height_ = 24;
+  int grid_line_width_ = 1;
+  GridOptions options_ = kDefaultOptions;
+  bool forwarding_key_ = false;  // a key is on its way from the grid to its editor
+  GridCells* cells_;
+  GridCellDelegate* delegate_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TStringGrid::GridOptions)

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Starts a built program wherever this is run; scripts/run.sh builds the program and calls it.
+#
+#   scripts/start-program.sh PROGRAM [ARGUMENT...]
+#
+# With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there; a display that is named but
+# cannot be reached gets one line and exit code 1. Without one, or with ARRAYS_VNC=1, the window
+# is served to VNC viewers instead, on a private virtual X display:
+# - the display takes only clients that hold the X authority cookie made for the run, so other
+#   users of the machine can neither watch nor type into it;
+# - x11vnc listens on the loopback address only, on the first free port from 5900 (or on
+#   ARRAYS_VNC_PORT), behind a password made for the run;
+# - a small window manager gives the window and its message boxes their frames and captions.
+# Closing the window or Ctrl+C ends the run and removes everything it made.
+set -euo pipefail
+program="$1"
+shift
+
+wayland_socket() {
+  case "$WAYLAND_DISPLAY" in
+    /*) echo "$WAYLAND_DISPLAY" ;;
+    *) echo "${XDG_RUNTIME_DIR:-/nonexistent}/$WAYLAND_DISPLAY" ;;
+  esac
+}
+
+display_reachable() {
+  { [ -n "${WAYLAND_DISPLAY:-}" ] && [ -S "$(wayland_socket)" ]; } ||
+    { [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; }
+}
+
+if [ "${ARRAYS_VNC:-}" != 1 ]; then
+  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    if ! display_reachable; then
+      echo "Cannot reach the display (DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
+        "unset both to see the window in a VNC viewer instead." >&2
+      exit 1
+    fi
+    exec "$program" "$@"
+  fi
+  echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set): serving the window through" \
+    "VNC, to this machine only."
+fi
+
+# Everything the run makes lives in one private folder, removed at the end with the processes.
+scratch="$(mktemp -d)"
+pids=()
+clean_up() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+fail() {
+  echo "$1" >&2
+  [ -z "${2:-}" ] || cat "$2" >&2
+  exit 1
+}
+
+# Waits up to ten seconds for a file to hold a line matching a pattern while a process lives.
+wait_for_line() {
+  local file="$1" pattern="$2" pid="$3"
+  for _ in $(seq 100); do
+    grep -q "$pattern" "$file" 2>/dev/null && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+random_hex() { od -An -N"$1" -tx1 /dev/urandom | tr -d ' \n'; }
+
+# The cookie is made before the server starts, which reads it at start-up whatever display number
+# it is filed under; once the server has chosen its number, the cookie is filed under that number
+# too, for the clients.
+export XAUTHORITY="$scratch/Xauthority"
+cookie="$(random_hex 16)"
+(umask 077 && : >"$XAUTHORITY" && xauth -q -f "$XAUTHORITY" add :0 . "$cookie")
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+  3>"$scratch/display" 2>"$scratch/xvfb.log" &
+pids+=($!)
+wait_for_line "$scratch/display" . "${pids[-1]}" || fail "The virtual display did not start:" \
+  "$scratch/xvfb.log"
+display=":$(head -n1 "$scratch/display")"
+xauth -q -f "$XAUTHORITY" add "$display" . "$cookie"
+export DISPLAY="$display"
+unset WAYLAND_DISPLAY
+
+# A runtime folder of the run's own, which Qt asks for.
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+openbox >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+
+# VNC reads at most eight characters of a password; x11vnc deletes the file once it has read it.
+password="$(random_hex 4)"
+(umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
+port_option=()
+[ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")
+x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 "${port_option[@]}" \
+  -passwdfile "rm:$scratch/passwd" -forever -shared -quiet -o "$scratch/x11vnc.log" \
+  >"$scratch/x11vnc.out" 2>&1 &
+pids+=($!)
+wait_for_line "$scratch/x11vnc.out" '^PORT=' "${pids[-1]}" ||
+  fail "Cannot serve VNC on 127.0.0.1 (with ARRAYS_VNC_PORT, is the port taken?):" \
+    "$scratch/x11vnc.log"
+port="$(sed -n 's/^PORT=//p' "$scratch/x11vnc.out")"
+
+echo "Connect with: vncviewer 127.0.0.1::$port    password: $password    (virtual display $display)"
+echo "From another machine, forward the port first: ssh -L $port:127.0.0.1:$port THIS-HOST"
+QT_QPA_PLATFORM=xcb "$program" "$@" &
+pids+=($!)
+wait "${pids[-1]}"
