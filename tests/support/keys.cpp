@@ -1,7 +1,6 @@
 #include "tests/support/keys.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -22,8 +21,7 @@ void TypeKeys(const QString& text) {
   }
 }
 
-void PasteIntoFocusedCell(const QString& text) {
-  QApplication::clipboard()->setText(text);
+void PasteIntoFocusedCell() {
   Key(Qt::Key_F2);
   Key(Qt::Key_V, Qt::ControlModifier);
   Key(Qt::Key_Return);

@@ -17,5 +17,6 @@ void SendCharacter(QWidget* target, const QString& character);
 // Sends each code point of `text` as one key to whichever widget has the focus at that moment.
 void TypeKeys(const QString& text);
 
-// Pastes `text` into the focused cell of an editing grid: F2 opens its editor, Ctrl+V, Enter.
-void PasteIntoFocusedCell(const QString& text);
+// Pastes the clipboard into the focused cell of an editing grid: F2 opens its editor, Ctrl+V,
+// Enter.
+void PasteIntoFocusedCell();

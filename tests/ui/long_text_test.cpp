@@ -5,6 +5,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
+#include "tests/ui/clipboard.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ class LongTexts : public MainWindowTest, public testing::WithParamInterface<Long
 
 TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
   const QString& text = GetParam().text;
-  PasteIntoFocusedCell(text);  // the first source cell has the focus
+  if (!PutOnClipboard(text)) GTEST_SKIP() << kNoClipboard;
+  PasteIntoFocusedCell();  // the first source cell has the focus
   ASSERT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), text);
 
   // The box is found and closed by a click from a timer: events are processed while it shows.

@@ -8,6 +8,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
+#include "tests/ui/clipboard.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class PastedText : public MessageQuoting, public testing::WithParamInterface<Quo
 class TypedText : public MessageQuoting, public testing::WithParamInterface<QuotedCase> {};
 
 TEST_P(PastedText, IsQuotedBack) {
-  PasteIntoFocusedCell(GetParam().text);
+  if (!PutOnClipboard(GetParam().text)) GTEST_SKIP() << kNoClipboard;
+  PasteIntoFocusedCell();
   ExpectQuotedBack(GetParam().text);
 }
 
@@ -93,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedText, testing::ValuesIn(kPrintable), CaseNa
 // What follows a NUL is not read: the cell converts as the number before it.
 TEST_F(MessageQuoting, NulEndsTheNumber) {
   TypeRow({"", "2", "3", "4", "5"});
+  if (!PutOnClipboard(QString::fromUtf16(u"1\0x", 3))) GTEST_SKIP() << kNoClipboard;
   ClickCell(form_->StringGrid1, 0);
-  PasteIntoFocusedCell(QString::fromUtf16(u"1\0x", 3));
+  PasteIntoFocusedCell();
   EXPECT_TRUE(CloseBoxesShownBy([&] { ClickFind(); }).empty());
   EXPECT_EQ(Row(form_->StringGrid2), QStringList({"6", "2", "8", "4", "10"}));
 }
