@@ -30,21 +30,16 @@ void ChildId(VARIANT* result, long child) {
 
 class GridAccessible final : public IAccessible {
  public:
-  // The free-threaded marshaler hands a reader in this process the object itself, and one in
-  // another process a standard proxy.
-  explicit GridAccessible(HWND grid) : grid_(grid) {
-    CoCreateFreeThreadedMarshaler(static_cast<IAccessible*>(this), &marshaler_);
-  }
+  explicit GridAccessible(HWND grid) : grid_(grid) {}
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     if (!object) return E_POINTER;
-    if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
       *object = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
     }
-    if (id == IID_IMarshal && marshaler_) return marshaler_->QueryInterface(id, object);
     *object = nullptr;
     return E_NOINTERFACE;
   }
@@ -72,7 +67,7 @@ class GridAccessible final : public IAccessible {
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     if (!parent) return E_POINTER;
-    return AccessibleObjectFromWindow(grid_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+    return AccessibleObjectFromWindow(grid_, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                       reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
@@ -249,9 +244,7 @@ class GridAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  ~GridAccessible() {
-    if (marshaler_) marshaler_->Release();
-  }
+  ~GridAccessible() = default;
 
   static bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -274,7 +267,6 @@ class GridAccessible final : public IAccessible {
   }
 
   HWND grid_;
-  IUnknown* marshaler_ = nullptr;
   std::atomic<ULONG> references_{1};
 };
 

@@ -483,13 +483,15 @@ bool TStringGrid::OnEditorKey(WPARAM key) {
   }
 }
 
-// Screen readers ask for the grid's client object; the cells are its children.
+// Screen readers ask for the grid's client object; the cells are its children. The interface id
+// is the one the header declares with the interface: MinGW's import library resolves the
+// IID_IAccessible variable to a code stub, not to the id.
 LRESULT TStringGrid::OnGetObject(WPARAM flags, LPARAM object) {
   if (static_cast<LONG>(static_cast<DWORD>(object)) != OBJID_CLIENT) {
     return DefWindowProcW(Handle(), WM_GETOBJECT, flags, object);
   }
   IAccessible* accessible = NewGridAccessible(Handle());
-  const LRESULT result = LresultFromObject(IID_IAccessible, flags, accessible);
+  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
   accessible->Release();
   return result;
 }

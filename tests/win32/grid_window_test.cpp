@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "framework/win32/grid_accessible.h"
 #include "framework/win32/utf16.h"
 #include "tests/cases/cell_editing.h"
 #include "tests/support/case_name.h"
@@ -234,14 +233,13 @@ class Win32GridAccessibility : public Win32Grid {
   }
   void TearDown() override { CoUninitialize(); }
 
-  // The object that the grid's window hands out for WM_GETOBJECT. Wine's transport of it
-  // (LresultFromObject, ObjectFromLresult) fails even within one process, so the test checks that
-  // the window answers and then reads the same kind of object, made for that window, directly.
   static IAccessible* ObjectOf(const TStringGrid& grid) {
-    EXPECT_NE(SendMessageW(grid.Handle(), WM_GETOBJECT, 0,
-                           static_cast<LPARAM>(static_cast<LONG>(OBJID_CLIENT))),
-              0);
-    return NewGridAccessible(grid.Handle());
+    IAccessible* object = nullptr;
+    const HRESULT result =
+        AccessibleObjectFromWindow(grid.Handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    EXPECT_EQ(result, S_OK) << "the grid's accessible object was not found";
+    return SUCCEEDED(result) ? object : nullptr;
   }
   static std::string Name(IAccessible& object, long child) {
     VARIANT id;
