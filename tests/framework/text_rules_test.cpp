@@ -4,10 +4,10 @@
 
 #include <QRegularExpression>
 
+#include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
 #include "framework/qt/error_text.h"
 #include "framework/qt/last_resort.h"
-#include "framework/common/show_state.h"
 #include "tests/support/case_name.h"
 
 namespace {
