@@ -2,8 +2,7 @@
 #include <cstdio>
 
 #include "app/help_and_version.h"
-#include "framework/qt/program.h"
-#include "framework/qt/t_application.h"
+#include "framework/framework.h"
 #include "ui/unit1.h"
 
 int main(int argc, char* argv[]) {

@@ -7,13 +7,13 @@
 #include <QPointer>
 #include <cstdio>
 
+#include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
 #include "framework/qt/error_text.h"
 #include "framework/qt/event_dispatch.h"
 #include "framework/qt/exception_info.h"
 #include "framework/qt/long_message.h"
 #include "framework/qt/main_icon.h"
-#include "framework/qt/show_state.h"
 #include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
