@@ -11,7 +11,7 @@
 
 namespace {
 
-class Accessibility : public testing::Test, public MainWindowTest {};
+class Accessibility : public MainWindowTest {};
 
 struct Announced {
   QWidget* control;
