@@ -68,7 +68,8 @@ in_root() {
 
 step "The run command, without a display"
 output="$root/root/run-output"
-in_root "setsid ./scripts/run.sh >/root/run-output 2>&1 & echo \$! >/root/run-pid; wait" &
+# In a session of its own, whose leader notes its number, so that Ctrl+C can reach all of it.
+in_root "setsid bash -c 'echo \$\$ >/root/run-pid; exec ./scripts/run.sh' >/root/run-output 2>&1" &
 runner=$!
 until grep -q '^Connect with' "$output" 2>/dev/null; do
   if ! kill -0 "$runner" 2>/dev/null; then

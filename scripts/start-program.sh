@@ -2,6 +2,7 @@
 # Starts a built program wherever this is run; scripts/run.sh builds the program and calls it.
 #
 #   scripts/start-program.sh PROGRAM [ARGUMENT...]
+#   scripts/start-program.sh --check    only the check that a display named is reachable
 #
 # With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there; a display that is named but
 # cannot be reached gets one line and exit code 1. Without one, or with ARRAYS_VNC=1, the window
@@ -28,15 +29,17 @@ display_reachable() {
     { [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; }
 }
 
+display_named() { [ "${ARRAYS_VNC:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
+
+if display_named && ! display_reachable; then
+  echo "Cannot reach the display (DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
+    "unset both to see the window in a VNC viewer instead." >&2
+  exit 1
+fi
+[ "$program" != --check ] || exit 0
+
 if [ "${ARRAYS_VNC:-}" != 1 ]; then
-  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    if ! display_reachable; then
-      echo "Cannot reach the display (DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
-        "unset both to see the window in a VNC viewer instead." >&2
-      exit 1
-    fi
-    exec "$program" "$@"
-  fi
+  display_named && exec "$program" "$@"
   echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set): serving the window through" \
     "VNC, to this machine only."
 fi

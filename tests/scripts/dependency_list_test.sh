@@ -11,15 +11,16 @@ source_dir="$1"
 installer="$source_dir/scripts/install-dependencies.sh"
 
 # The rows: a command's section, then its entry scripts and the programs that the build and its
-# tools run without a script naming them.
+# tools run without a script naming them. "only:" takes a script without the scripts it names,
+# which the fresh root's check runs inside the root, where they install their own.
 rows=(
   "run       scripts/run.sh"
-  "test      scripts/test.sh .ci/run tests/scripts/private_display_test.sh cmake:tests file dpkg-shlibdeps"
+  "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh cmake:tests file dpkg-shlibdeps"
   "bench     scripts/bench.sh"
   "memcheck  scripts/memcheck.sh"
   "package   scripts/package.sh file dpkg-shlibdeps"
   "windows   scripts/windows.sh"
-  "fresh-root scripts/fresh-root-check.sh"
+  "fresh-root only:scripts/fresh-root-check.sh"
 )
 
 # sudo is how the list gets installed, so it cannot be on it.
@@ -39,16 +40,18 @@ first_words() {
     awk '{ print $1 }' | tr -d "\"'"
 }
 
-# Programs of the scripts reachable from one entry script.
+# Programs of the scripts reachable from one entry script, or of that script alone.
 programs_of_script() {
-  local script="$1" word
+  local script="$1" follow="${2:-follow}" word
   [ -f "$source_dir/$script" ] || return 0
   case " $seen " in *" $script "*) return 0 ;; esac
   seen+=" $script"
-  for word in $(without_comments "$source_dir/$script" |
-    grep -oE '(scripts|packaging|\.ci)/[a-z-]+(\.sh)?' | sort -u); do
-    [ "$word" = "$script" ] || programs_of_script "$word"
-  done
+  if [ "$follow" = follow ]; then
+    for word in $(without_comments "$source_dir/$script" |
+      grep -oE '(scripts|packaging|\.ci)/[a-z-]+(\.sh)?' | sort -u); do
+      [ "$word" = "$script" ] || programs_of_script "$word"
+    done
+  fi
   first_words "$source_dir/$script" | grep -E '^[A-Za-z][A-Za-z0-9+_.-]*$' || true
 }
 
@@ -86,7 +89,8 @@ for row in "${rows[@]}"; do
   programs="$(for source in $sources; do
     case "$source" in
       cmake:*) programs_of_cmake "${source#cmake:}" ;;
-      */*) programs_of_script "$source" ;;
+      only:*) programs_of_script "${source#only:}" alone ;;
+      */*) for script in $(cd "$source_dir" && echo $source); do programs_of_script "$script"; done ;;
       *) echo "$source" ;;
     esac
   done | sort -u)"
