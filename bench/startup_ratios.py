@@ -12,8 +12,8 @@ import os
 import statistics
 import sys
 
-WALL_GOAL = 1.05  # program / bare Qt window, wall time
-MEMORY_GOAL_MIB = 1.0  # program - bare Qt window, peak memory
+WALL_GOAL = 1.0  # program / bare Qt window, wall time
+MEMORY_GOAL_MIB = 0.25  # program - bare Qt window, peak memory
 
 
 def load_times(path, programs):
@@ -64,7 +64,7 @@ def main():
             wall_met = "met" if ratio <= WALL_GOAL else "NOT met"
             memory_met = "met" if extra <= MEMORY_GOAL_MIB else "NOT met"
             goal = (f"wall <= {WALL_GOAL}x {wall_met}; "
-                    f"memory <= +{MEMORY_GOAL_MIB:.0f} MiB {memory_met}")
+                    f"memory <= +{MEMORY_GOAL_MIB:.2f} MiB {memory_met}")
         print(f"{name:<22} {ratio:5.2f}x {min(per_round):5.2f}-{max(per_round):4.2f}x "
               f"{cpu[program] / cpu[base]:5.2f}x {extra:+6.2f} MiB  {goal}")
     print("rounds: the least and the greatest wall ratio of one round.")

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "framework/common/form_description.h"
+#include "framework/common/setting_result.h"
 #include "framework/platform.h"
 
 namespace form_platform {
-
-enum class SettingResult { kApplied, kUnknownSetting, kUnfitValue };
 
 // The description stored as the raw-data resource of that name, read by the platform's XML
 // reader.

@@ -1,19 +1,17 @@
 #include "framework/qt/default_title.h"
 
-#include <algorithm>
+#include "framework/common/default_title.h"
 
 QString DefaultTitle(const QString& executable_path) {
 #ifdef _WIN32
-  const qsizetype separator =
-      std::max(executable_path.lastIndexOf(u'/'), executable_path.lastIndexOf(u'\\'));
+  constexpr std::string_view kSeparators = "/\\";
 #else
-  const qsizetype separator = executable_path.lastIndexOf(u'/');
+  constexpr std::string_view kSeparators = "/";
 #endif
-  QString name = executable_path.mid(separator + 1);
-  const qsizetype point = name.indexOf(u'.');
-  if (point >= 0) name.truncate(point);
-  if (name.isEmpty()) return name;
-  // The first character is one code point, which may take two UTF-16 units.
-  const qsizetype first = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-  return name.left(first) + name.mid(first).toLower();
+  return QString::fromStdString(
+      DefaultTitle(executable_path.toStdString(), kSeparators, [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+            .toLower()
+            .toStdString();
+      }));
 }

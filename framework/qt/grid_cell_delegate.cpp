@@ -1,5 +1,7 @@
 #include "framework/qt/grid_cell_delegate.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <limits>
@@ -20,6 +22,54 @@ QString VisiblePart(const QString& text, int width) {
   qsizetype length = limit;
   if (text.at(length - 1).isHighSurrogate()) --length;
   return text.left(length);
+}
+
+// How a cell is painted: its background and the colour of its text.
+struct CellLook {
+  QBrush background;
+  QColor text;
+};
+
+CellLook FixedLook(const QPalette& palette) {
+  return {palette.brush(QPalette::Button), palette.color(QPalette::ButtonText)};
+}
+
+CellLook PlainLook(const QPalette& palette) {
+  return {palette.brush(QPalette::Base), palette.color(QPalette::Text)};
+}
+
+// Selected cells of the grid that has the keyboard focus take the selection colour; those of any
+// other grid the inactive selection colour. Where a palette gives both the same colour (Fusion's
+// does), the inactive one is the selection colour blended half into the cell background, so that
+// the grid that takes the typing is always the one that stands out.
+CellLook SelectedLook(const QPalette& palette, bool focused_grid) {
+  const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+  if (focused_grid) return {active, palette.color(QPalette::Active, QPalette::HighlightedText)};
+  QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
+  if (inactive == active) {
+    const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
+    inactive =
+        QColor::fromRgbF((active.redF() + base.redF()) / 2, (active.greenF() + base.greenF()) / 2,
+                         (active.blueF() + base.blueF()) / 2);
+    return {inactive, palette.color(QPalette::Inactive, QPalette::Text)};
+  }
+  return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+}
+
+// Whether the keyboard focus is in `view` (on it or in its open editor) in the active window.
+bool HasKeyboardFocus(const QWidget* view) {
+  const QWidget* focus = QApplication::focusWidget();
+  return view && focus && view->isActiveWindow() && (focus == view || view->isAncestorOf(focus));
+}
+
+// A dotted frame just inside the focused cell, in its text colour, in every style: the styles'
+// own focus frames show only after a key has moved the focus, and some of them in the selection
+// colour, which does not show on a selected cell.
+void DrawFocusFrame(QPainter* painter, const QRect& cell, const QColor& colour) {
+  QPen pen(colour, 0, Qt::DotLine);  // one device pixel at any scale
+  painter->setPen(pen);
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 }  // namespace
@@ -72,15 +122,15 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   const bool fixed = cells_->IsFixed(index);
   const bool selected = !fixed && option.state.testFlag(QStyle::State_Selected);
-  const QPalette::ColorRole background =
-      fixed ? QPalette::Button : (selected ? QPalette::Highlight : QPalette::Base);
-  const QPalette::ColorRole foreground =
-      fixed ? QPalette::ButtonText : (selected ? QPalette::HighlightedText : QPalette::Text);
+  const bool focused_grid = HasKeyboardFocus(option.widget);
+  const CellLook look = fixed      ? FixedLook(option.palette)
+                        : selected ? SelectedLook(option.palette, focused_grid)
+                                   : PlainLook(option.palette);
 
   painter->save();
-  painter->fillRect(option.rect, option.palette.brush(background));
+  painter->fillRect(option.rect, look.background);
   painter->setClipRect(option.rect);
-  painter->setPen(option.palette.color(foreground));
+  painter->setPen(look.text);
   painter->setFont(option.font);
   const QRect text_area = option.rect.adjusted(kTextOffset, kTextOffset, 0, 0);
   const QString text = VisiblePart(cells_->Text(index.column(), index.row()), text_area.width());
@@ -88,18 +138,19 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->drawText(
       QRect(text_area.topLeft(), QSize(std::numeric_limits<short>::max(), text_area.height())),
       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-  if (option.state.testFlag(QStyle::State_HasFocus)) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.backgroundColor = option.palette.color(background);
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : nullptr;
-    if (style) style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+  if (focused_grid && option.state.testFlag(QStyle::State_HasFocus)) {
+    DrawFocusFrame(painter, option.rect, look.text);
   }
   painter->restore();
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  // Switching to another window leaves the editor open, with its text and caret; it closes only
+  // when the focus moves to another control of this window.
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+    return false;
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {

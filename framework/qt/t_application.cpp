@@ -1,18 +1,19 @@
 #include "framework/qt/t_application.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <cstdio>
 
+#include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
 #include "framework/qt/error_text.h"
 #include "framework/qt/event_dispatch.h"
 #include "framework/qt/exception_info.h"
 #include "framework/qt/long_message.h"
-#include "framework/qt/show_state.h"
+#include "framework/qt/main_icon.h"
 #include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
@@ -35,8 +36,6 @@ class GuardedApplication : public QApplication {
   }
 };
 
-const char* const kIconResource = ":/MAINICON";
-
 }  // namespace
 
 void ReportEventError(std::exception_ptr error) noexcept {
@@ -54,7 +53,8 @@ TApplication::TApplication(int& argc, char** argv)
   // add it to every window caption.
   QCoreApplication::setApplicationName(title_);
   QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYS_APP_ID));
-  if (QFile::exists(kIconResource)) QApplication::setWindowIcon(QIcon(kIconResource));
+  // Decoded from the compiled-in data: no image-format plugin or MIME type lookup at start-up.
+  QApplication::setWindowIcon(QIcon(QPixmap(MAINICON.data())));
   // Only closing the main form ends the program, not closing whichever window is last.
   QApplication::setQuitOnLastWindowClosed(false);
   termination_signals_ = new TerminationSignals(qt_.get());

@@ -1,6 +1,7 @@
 #include "framework/qt/t_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
 
 #include "framework/qt/event_dispatch.h"
 
@@ -23,4 +24,11 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+// Some styles (Fusion among them) draw a button's focus only once a key has moved the focus in
+// its window; a button that took the focus from a click or at start-up then looked unfocused.
+void TButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  if (hasFocus()) option->state |= QStyle::State_KeyboardFocusChange;
 }

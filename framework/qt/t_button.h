@@ -1,5 +1,5 @@
 // A push button. While it has the keyboard focus, Enter presses it as the space bar does; each
-// press calls its OnClick handler.
+// press calls its OnClick handler. The button shows its focus however the focus came to it.
 #pragma once
 
 #include <QPushButton>
@@ -19,6 +19,7 @@ class TButton : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void initStyleOption(QStyleOptionButton* option) const override;
 
  private:
   TNotifyEvent on_click_;

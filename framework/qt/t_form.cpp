@@ -1,19 +1,42 @@
 #include "framework/qt/t_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "framework/qt/t_application.h"
 #include "framework/qt/t_label.h"
+
+namespace {
+
+// The distance to scroll so that a span from `start`, `length` long, shows in a view from 0 to
+// `view`; its start wins when it does not fit.
+int ShiftIntoView(int start, int length, int view) {
+  if (start < 0) return start;
+  if (start + length > view) return std::min(start + length - view, start);
+  return 0;
+}
+
+}  // namespace
 
 TForm::TForm(TComponent* owner) : QWidget(qobject_cast<QWidget*>(owner), Qt::Window) {
   // A form's background is the colour of button faces.
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
+  AddControlKeys();
+  // A control that takes the focus while scrolled out of sight is scrolled into view.
+  focus_follower_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (QWidget* control = ControlOf(now)) ScrollIntoView(control);
+      });
 }
 
-TForm::~TForm() = default;
+// The focus moves while the widget part of the form is torn down, after the form itself is gone.
+TForm::~TForm() { disconnect(focus_follower_); }
 
 void TForm::SetLeft(int left) {
   left_ = left;
@@ -86,8 +109,15 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::CreateScrollBars() {
   horizontal_bar_ = new QScrollBar(Qt::Horizontal, this);
   vertical_bar_ = new QScrollBar(Qt::Vertical, this);
+  // The square between the two bars, painted over whatever control lies beneath it.
+  scroll_corner_ = new QWidget(this);
+  scroll_corner_->setBackgroundRole(backgroundRole());
+  scroll_corner_->setAutoFillBackground(true);
+  // An arrow click moves by a line of text, as a scrolling text does.
+  const int line = fontMetrics().lineSpacing();
   for (QScrollBar* bar : {horizontal_bar_, vertical_bar_}) {
     bar->setFocusPolicy(Qt::NoFocus);
+    bar->setSingleStep(line);
     connect(bar, &QScrollBar::valueChanged, this, [this] {
       ScrollTo({horizontal_bar_->value(), vertical_bar_->value()});
     });
@@ -116,8 +146,11 @@ void TForm::UpdateScrollBars() {
   vertical_bar_->setPageStep(std::max(visible_height, 1));
   vertical_bar_->setGeometry(visible_width, 0, bar, visible_height);
   vertical_bar_->setVisible(vertical);
-  horizontal_bar_->raise();
-  vertical_bar_->raise();
+  scroll_corner_->setGeometry(visible_width, visible_height, bar, bar);
+  scroll_corner_->setVisible(horizontal && vertical);
+  for (QWidget* part : {static_cast<QWidget*>(horizontal_bar_),
+                        static_cast<QWidget*>(vertical_bar_), scroll_corner_})
+    part->raise();
 }
 
 void TForm::ScrollTo(QPoint offset) {
@@ -125,7 +158,60 @@ void TForm::ScrollTo(QPoint offset) {
   if (delta.isNull()) return;
   scroll_offset_ = offset;
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (control != horizontal_bar_ && control != vertical_bar_)
+    if (control != horizontal_bar_ && control != vertical_bar_ && control != scroll_corner_)
       control->move(control->pos() + delta);
+  }
+}
+
+// The wheel over the form, or over a control that does not scroll itself, scrolls the form.
+void TForm::wheelEvent(QWheelEvent* event) {
+  event->ignore();
+  if (!horizontal_bar_) return;
+  const QPoint delta = event->angleDelta();
+  const bool sideways = std::abs(delta.x()) > std::abs(delta.y()) || !vertical_bar_->isVisible();
+  QScrollBar* bar = sideways ? horizontal_bar_ : vertical_bar_;
+  if (bar->isVisible()) QApplication::sendEvent(bar, event);
+}
+
+void TForm::ScrollIntoView(const QWidget* control) {
+  if (!horizontal_bar_) return;
+  const QRect place = control->geometry();
+  const int visible_width = width() - (vertical_bar_->isVisible() ? vertical_bar_->width() : 0);
+  const int visible_height =
+      height() - (horizontal_bar_->isVisible() ? horizontal_bar_->height() : 0);
+  horizontal_bar_->setValue(horizontal_bar_->value() +
+                            ShiftIntoView(place.x(), place.width(), visible_width));
+  vertical_bar_->setValue(vertical_bar_->value() +
+                          ShiftIntoView(place.y(), place.height(), visible_height));
+}
+
+// The control of this form that holds `widget`: the form's child that is it or contains it.
+QWidget* TForm::ControlOf(QWidget* widget) const {
+  if (!widget || widget == this || widget->window() != this) return nullptr;
+  while (widget->parentWidget() != this) widget = widget->parentWidget();
+  return widget;
+}
+
+// No rule of the window gives F6 a meaning, so it is free to leave a control that keeps Tab for
+// itself: without it a keyboard user could never leave the source grid.
+void TForm::AddControlKeys() {
+  new QShortcut(QKeySequence(Qt::Key_F6), this, [this] { FocusNextControl(true); });
+  new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this, [this] { FocusNextControl(false); });
+}
+
+// Walks the tab order from the control that has the focus to the next (or previous) control that
+// takes the focus by Tab, passing over the focused control's own parts, such as a cell editor.
+void TForm::FocusNextControl(bool forward) {
+  QWidget* from = ControlOf(focusWidget());
+  QWidget* start = from ? from : this;
+  for (QWidget* next = start;;) {
+    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    if (next == start) return;
+    const bool own_part = from && from->isAncestorOf(next);
+    if (own_part || next == this || next->window() != this) continue;
+    if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
+      next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
   }
 }

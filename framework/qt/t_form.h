@@ -1,6 +1,7 @@
 // The base of the program's windows. A form is built from its stored description; its stored
 // place and size are those of its outer frame; when the user makes it smaller than the area its
-// controls cover, scroll bars reach them.
+// controls cover, scroll bars reach them. F6 and Shift+F6 move the focus to the next and the
+// previous control in tab order from any control, also from one that keeps Tab for itself.
 #pragma once
 
 #include <QPoint>
@@ -37,6 +38,7 @@ class TForm : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -44,6 +46,10 @@ class TForm : public QWidget {
   void CreateScrollBars();
   void UpdateScrollBars();
   void ScrollTo(QPoint offset);
+  void ScrollIntoView(const QWidget* control);
+  QWidget* ControlOf(QWidget* widget) const;
+  void AddControlKeys();
+  void FocusNextControl(bool forward);
 
   int left_ = 0;
   int top_ = 0;
@@ -54,4 +60,6 @@ class TForm : public QWidget {
   QPoint scroll_offset_;
   QScrollBar* horizontal_bar_ = nullptr;
   QScrollBar* vertical_bar_ = nullptr;
+  QWidget* scroll_corner_ = nullptr;
+  QMetaObject::Connection focus_follower_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -19,12 +20,16 @@ bool IsTabKey(const QKeyEvent& key) {
   return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
 }
 
+// Whether `text` begins with a character of code 32 or above, rather than a control character.
+bool StartsWithCharacter(const QString& text) {
+  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+}
+
 // A key that types a character (code 32 or above) rather than a shortcut or a movement.
 bool TypesCharacter(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (key.key() == Qt::Key_Delete) return false;
-  const QString text = key.text();
-  return !text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F;
+  return StartsWithCharacter(key.text());
 }
 
 }  // namespace
@@ -49,6 +54,9 @@ TStringGrid::TStringGrid(QWidget* parent)
   setTextElideMode(Qt::ElideNone);
   setCornerButtonEnabled(false);
   connect(delegate_, &GridCellDelegate::TabPressed, this, &TStringGrid::OnEditorTab);
+  // The focus may leave the grid from its editor, which the grid's own focus events miss.
+  connect(delegate_, &QAbstractItemDelegate::closeEditor, viewport(),
+          qOverload<>(&QWidget::update));
   ApplyCounts();
   ApplyOptions();
 }
@@ -243,6 +251,32 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     }
   }
   event->accept();
+}
+
+// Text composed by an input method or a dead key reaches a closed cell as a commit rather than
+// as a key; it opens the editor and replaces the cell's text exactly as a typed character does.
+// A composition still in progress shows nothing until it is committed.
+void TStringGrid::inputMethodEvent(QInputMethodEvent* event) {
+  event->accept();
+  if (!options_.testFlag(goEditing) || EditorMode() || forwarding_key_) return;
+  if (!StartsWithCharacter(event->commitString())) return;
+  OpenEditor(EditorStart::kSelectAll);
+  if (QLineEdit* editor = delegate_->Editor()) {
+    const QScopedValueRollback<bool> forwarding(forwarding_key_, true);
+    QApplication::sendEvent(editor, event);
+  }
+}
+
+// The current cell is drawn one way in the grid that has the focus and another in any other
+// grid, so the whole grid is repainted as the focus comes and goes.
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  viewport()->update();
+}
+
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  viewport()->update();
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {

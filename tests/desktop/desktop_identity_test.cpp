@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include "framework/qt/default_title.h"
+#include "framework/qt/main_icon.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -33,7 +34,7 @@ QMap<QString, QString> DesktopEntry() {
 }
 
 TEST_F(DesktopIdentity, IconIsMainIconOf32By32PixelsIn16Colours) {
-  const QImage icon(QStringLiteral(":/MAINICON"));
+  const QImage icon(MAINICON.data());
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.size(), QSize(32, 32));
   EXPECT_LE(icon.colorCount(), 16);
@@ -43,16 +44,15 @@ TEST_F(DesktopIdentity, IconIsMainIconOf32By32PixelsIn16Colours) {
 TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
   const QIcon application = QApplication::windowIcon();
   ASSERT_FALSE(application.isNull());
-  EXPECT_EQ(
-      application.pixmap(32, 32).toImage(),
-      QImage(QStringLiteral(":/MAINICON")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  EXPECT_EQ(application.pixmap(32, 32).toImage(),
+            QImage(MAINICON.data()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
   EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(form_->windowIcon().cacheKey(), application.cacheKey());
 }
 
 // On Wayland the window's app id is the desktop file name. On X11 the window class is the
 // application name, which is the title made from the executable's name (Qt's xcb platform gives
-// the program WM_CLASS "arrays", "arrays"); the entry shows that title too, as the taskbar does.
+// the program WM_CLASS "arrays", "arrays").
 TEST_F(DesktopIdentity, DesktopEntryMatchesTheRunningProgram) {
   const QMap<QString, QString> entry = DesktopEntry();
   ASSERT_FALSE(entry.isEmpty()) << ARRAYS_DESKTOP_ENTRY;
@@ -63,7 +63,8 @@ TEST_F(DesktopIdentity, DesktopEntryMatchesTheRunningProgram) {
             DefaultTitle(QCoreApplication::applicationFilePath()));
   const QString title = DefaultTitle("/usr/bin/" + entry["Exec"].section(' ', 0, 0));
   EXPECT_EQ(entry["StartupWMClass"], title);
-  EXPECT_EQ(entry["Name"], title);
+  // The launcher is named as the program is known; the taskbar shows the title.
+  EXPECT_EQ(entry["Name"], "Arrays");
   // Qt adds a set display name to every window caption.
   EXPECT_EQ(form_->windowTitle(), "Form1");
 }

@@ -7,7 +7,7 @@
 #include "framework/qt/default_title.h"
 #include "framework/qt/error_text.h"
 #include "framework/qt/last_resort.h"
-#include "framework/qt/show_state.h"
+#include "framework/common/show_state.h"
 #include "tests/support/case_name.h"
 
 namespace {

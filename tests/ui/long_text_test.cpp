@@ -8,6 +8,7 @@
 
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
+#include "tests/ui/clipboard.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ class LongText : public testing::Test, public MainWindowTest {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
 
-  // Pastes `text` into the source grid's first cell: F2 opens its editor, Ctrl+V, Enter.
-  static void PasteIntoFirstCell(const QString& text) {
-    QApplication::clipboard()->setText(text);
+  // Pastes the clipboard into the source grid's first cell: F2 opens its editor, Ctrl+V, Enter.
+  static void PasteIntoFirstCell() {
     Key(Qt::Key_F2);
     Key(Qt::Key_V, Qt::ControlModifier);
     Key(Qt::Key_Return);
@@ -37,7 +37,8 @@ class LongTexts : public LongText, public testing::WithParamInterface<LongCase> 
 
 TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
   const QString& text = GetParam().text;
-  PasteIntoFirstCell(text);
+  if (!PutOnClipboard(text)) GTEST_SKIP() << kNoClipboard;
+  PasteIntoFirstCell();
   ASSERT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), text);
 
   // The box is found and closed by a click from a timer: events are processed while it shows.

@@ -11,6 +11,7 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
+#include "tests/ui/clipboard.h"
 
 namespace {
 
@@ -24,7 +25,15 @@ class MainWindow : public testing::Test, public MainWindowTest {
 
 TEST_F(MainWindow, FrameCaptionAndPlace) {
   EXPECT_EQ(form_->windowTitle(), "Form1");
-  EXPECT_EQ(form_->frameGeometry(), QRect(192, 125, 377, 243));
+  // A Wayland compositor places every window itself; there the window keeps only its size.
+  if (QGuiApplication::platformName() == "wayland") {
+    // The frame is known once the compositor has shown the window; the size is fitted then.
+    const auto fitted = [&] { return form_->frameGeometry().size() == QSize(377, 243); };
+    EXPECT_TRUE(QTest::qWaitFor(fitted))
+        << form_->frameGeometry().width() << " x " << form_->frameGeometry().height();
+  } else {
+    EXPECT_EQ(form_->frameGeometry(), QRect(192, 125, 377, 243));
+  }
   EXPECT_TRUE(form_->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
   EXPECT_TRUE(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
 }
@@ -200,7 +209,7 @@ TEST_F(MainWindow, TextWiderThanItsCellIsKeptWhole) {
 // The editor cuts no text, however long: here a paste four times Qt's usual limit.
 TEST_F(MainWindow, PastedTextOfAnyLengthIsKept) {
   const QString long_text(4 * 32767, u'9');
-  QApplication::clipboard()->setText(long_text);
+  if (!PutOnClipboard(long_text)) GTEST_SKIP() << kNoClipboard;
   Key(Qt::Key_F2);
   Key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)).size(), long_text.size());

@@ -11,6 +11,7 @@
 
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
+#include "tests/ui/clipboard.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class PastedText : public MessageQuoting, public testing::WithParamInterface<Quo
 class TypedText : public MessageQuoting, public testing::WithParamInterface<QuotedCase> {};
 
 TEST_P(PastedText, IsQuotedBack) {
-  QApplication::clipboard()->setText(GetParam().text);
+  if (!PutOnClipboard(GetParam().text)) GTEST_SKIP() << kNoClipboard;
   Key(Qt::Key_F2);
   Key(Qt::Key_V, Qt::ControlModifier);
   Key(Qt::Key_Return);
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedText, testing::ValuesIn(kPrintable), kCaseN
 // What follows a NUL is not read: the cell converts as the number before it.
 TEST_F(MessageQuoting, NulEndsTheNumber) {
   TypeRow({"", "2", "3", "4", "5"});
-  QApplication::clipboard()->setText(QString::fromUtf16(u"1\0x", 3));
+  if (!PutOnClipboard(QString::fromUtf16(u"1\0x", 3))) GTEST_SKIP() << kNoClipboard;
   ClickCell(form_->StringGrid1, 0);
   Key(Qt::Key_F2);
   Key(Qt::Key_V, Qt::ControlModifier);

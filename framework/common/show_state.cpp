@@ -1,4 +1,4 @@
-#include "framework/qt/show_state.h"
+#include "framework/common/show_state.h"
 
 #ifdef _WIN32
 #include <windows.h>

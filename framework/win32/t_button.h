@@ -1,0 +1,27 @@
+// A push button: a system button window on its form. A click, or Enter or the space bar while
+// it has the keyboard focus, calls its OnClick handler through the form's window procedure.
+#pragma once
+
+#include "framework/win32/t_control.h"
+
+class TForm;
+
+class TButton : public TWinControl {
+ public:
+  static constexpr const char* kClassName = "TButton";
+
+  explicit TButton(TForm& form);
+
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& caption);
+  void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
+  // Runs the OnClick handler; what it throws goes to the caller.
+  void Click();
+
+  // "text" (the caption), besides what every control takes.
+  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+
+ private:
+  String caption_;
+  TNotifyEvent on_click_;
+};

@@ -1,0 +1,100 @@
+#include "framework/win32/t_control.h"
+
+#include "core/exception.h"
+#include "framework/win32/event_dispatch.h"
+
+using form_platform::SettingResult;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  InvalidateArea();
+  bounds_ = {left, top, left + width, top + height};
+  InvalidateArea();
+}
+
+void TControl::InvalidateArea() const {
+  if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &bounds_, TRUE);
+}
+
+SettingResult TControl::ApplySetting(const StoredSetting& setting) {
+  if (setting.name == "geometry") {
+    const auto* rect = StoredAs<StoredRect>(setting);
+    if (!rect) return SettingResult::kUnfitValue;
+    SetBounds(rect->left, rect->top, rect->width, rect->height);
+  } else if (setting.name == "Left" || setting.name == "Top") {
+    const auto* value = StoredAs<std::int32_t>(setting);
+    if (!value) return SettingResult::kUnfitValue;
+    if (setting.name == "Left") {
+      SetBounds(*value, Top(), Width(), Height());
+    } else {
+      SetBounds(Left(), *value, Width(), Height());
+    }
+  } else if (setting.name == "accessibleName" || setting.name == "accessibleDescription") {
+    const auto* text = StoredAs<String>(setting);
+    if (!text) return SettingResult::kUnfitValue;
+    (setting.name == "accessibleName" ? accessible_name_ : accessible_description_) = *text;
+  } else {
+    return SettingResult::kUnknownSetting;
+  }
+  return SettingResult::kApplied;
+}
+
+TWinControl::~TWinControl() {
+  if (!handle_) return;
+  SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+  DestroyWindow(handle_);
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+}
+
+const wchar_t* TWinControl::RegisterWindowClass(const wchar_t* name, HBRUSH background,
+                                                HICON icon) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof(existing);
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing)) return name;
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = StandardWindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.hIcon = icon;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = background;
+  window_class.lpszClassName = name;
+  RegisterClassExW(&window_class);
+  return name;
+}
+
+void TWinControl::CreateHandle(DWORD extended_style, const wchar_t* window_class, DWORD style,
+                               HWND parent, HMENU id_or_menu) {
+  const HWND window =
+      CreateWindowExW(extended_style, window_class, L"", style, Left(), Top(), Width(), Height(),
+                      parent, id_or_menu, GetModuleHandleW(nullptr), this);
+  if (!window) throw core::Exception("A window could not be made.");
+  handle_ = window;
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+LRESULT TWinControl::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcW(handle_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK TWinControl::StandardWindowProc(HWND window, UINT message, WPARAM wparam,
+                                                 LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self =
+        static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wparam, lparam);
+  try {
+    return self->WindowProc(message, wparam, lparam);
+  } catch (...) {
+    ReportEventError(std::current_exception());
+    return 0;
+  }
+}

@@ -1,0 +1,75 @@
+// The base of what stands on a form. A TControl has a place and size and takes the settings
+// that every control of a stored description may hold; a TWinControl has a window of its own,
+// whose messages go to its WindowProc, and a control without one (a label) is painted by its
+// form. A control class joins the form builder by overriding ApplySetting for its own settings
+// and by being listed in form_platform.cpp.
+#pragma once
+
+#include <windows.h>
+
+#include "framework/common/form_description.h"
+#include "framework/common/setting_result.h"
+#include "framework/win32/t_object.h"
+
+class TWinControl;
+
+class TControl : public TComponent {
+ public:
+  TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
+
+  TWinControl* Parent() const { return parent_; }
+  int Left() const { return bounds_.left; }
+  int Top() const { return bounds_.top; }
+  int Width() const { return bounds_.right - bounds_.left; }
+  int Height() const { return bounds_.bottom - bounds_.top; }
+  const RECT& BoundsRect() const { return bounds_; }
+  virtual void SetBounds(int left, int top, int width, int height);
+  const String& AccessibleName() const { return accessible_name_; }
+  const String& AccessibleDescription() const { return accessible_description_; }
+
+  // One stored setting: the place and size ("geometry", "Left", "Top") and the accessible name
+  // and description; each class adds its own.
+  virtual form_platform::SettingResult ApplySetting(const StoredSetting& setting);
+
+ protected:
+  // Repaints the control's area of its parent.
+  void InvalidateArea() const;
+
+ private:
+  TWinControl* parent_;
+  RECT bounds_{};
+  String accessible_name_;
+  String accessible_description_;
+};
+
+class TWinControl : public TControl {
+ public:
+  TWinControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {}
+  ~TWinControl() override;
+
+  HWND Handle() const { return handle_; }
+  void SetBounds(int left, int top, int width, int height) override;
+
+  // The window class of the framework's own windows, registered once; messages of its windows
+  // go to WindowProc.
+  static const wchar_t* RegisterWindowClass(const wchar_t* name, HBRUSH background, HICON icon);
+
+ protected:
+  // Makes the window; a window of the framework's own class is tied to this object.
+  void CreateHandle(DWORD extended_style, const wchar_t* window_class, DWORD style, HWND parent,
+                    HMENU id_or_menu);
+  // What the control does with a message of its window; what it throws goes to the error
+  // display, never through the system's code.
+  virtual LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  static LRESULT CALLBACK StandardWindowProc(HWND window, UINT message, WPARAM wparam,
+                                             LPARAM lparam);
+
+  HWND handle_ = nullptr;
+};
+
+template <class Value>
+const Value* StoredAs(const StoredSetting& setting) {
+  return std::get_if<Value>(&setting.value);
+}

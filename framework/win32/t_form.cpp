@@ -1,0 +1,160 @@
+#include "framework/win32/t_form.h"
+
+#include "framework/win32/t_application.h"
+#include "framework/win32/t_button.h"
+#include "framework/win32/t_label.h"
+#include "framework/win32/utf16.h"
+
+using form_platform::SettingResult;
+
+namespace {
+
+const wchar_t* FormClass() {
+  static const wchar_t* const name =
+      TWinControl::RegisterWindowClass(L"TForm", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                       LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+  return name;
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
+  // Made at once and hidden; owned by the application's window, which is the program's one
+  // entry on the taskbar.
+  const HWND owner_window = Application ? Application->Handle() : nullptr;
+  CreateHandle(0, FormClass(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owner_window, nullptr);
+}
+
+TForm::~TForm() {
+  if (font_) DeleteObject(font_);
+}
+
+void TForm::SetCaption(const String& caption) {
+  caption_ = caption;
+  SetWindowTextW(Handle(), ToUtf16(caption).c_str());
+}
+
+SettingResult TForm::ApplySetting(const StoredSetting& setting) {
+  if (setting.name == "geometry") {
+    // A window's stored geometry is its size; its place on the screen is Left and Top.
+    const auto* rect = StoredAs<StoredRect>(setting);
+    if (!rect) return SettingResult::kUnfitValue;
+    SetBounds(Left(), Top(), rect->width, rect->height);
+  } else if (setting.name == "windowTitle") {
+    const auto* text = StoredAs<String>(setting);
+    if (!text) return SettingResult::kUnfitValue;
+    SetCaption(*text);
+  } else if (setting.name == "font") {
+    const auto* font = StoredAs<StoredFont>(setting);
+    if (!font) return SettingResult::kUnfitValue;
+    SetFont(*font);
+  } else {
+    return TWinControl::ApplySetting(setting);
+  }
+  return SettingResult::kApplied;
+}
+
+// What the description leaves out of the font is that of the default GUI font.
+void TForm::SetFont(const StoredFont& font) {
+  LOGFONTW log_font{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(log_font), &log_font);
+  if (font.family) {
+    const std::wstring family = ToUtf16(*font.family);
+    lstrcpynW(log_font.lfFaceName, family.c_str(), LF_FACESIZE);
+  }
+  if (font.point_size) {
+    const HDC screen = GetDC(nullptr);
+    log_font.lfHeight = -MulDiv(*font.point_size, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+  }
+  if (font.bold) log_font.lfWeight = *font.bold ? FW_BOLD : FW_NORMAL;
+  if (font.italic) log_font.lfItalic = *font.italic ? TRUE : FALSE;
+  const HFONT made = CreateFontIndirectW(&log_font);
+  if (!made) return;
+  if (font_) DeleteObject(font_);
+  font_ = made;
+  for (TControl* control : controls_) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+      SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+  }
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm::InsertControl(TControl& control) {
+  controls_.push_back(&control);
+  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
+    SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+  }
+}
+
+void TForm::Loaded() {
+  for (TControl* control : controls_) {
+    if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustBounds();
+  }
+}
+
+LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_COMMAND:
+      // A button's click reaches its handler through the window procedure of its form.
+      if (lparam && HIWORD(wparam) == BN_CLICKED) {
+        for (TControl* control : controls_) {
+          auto* button = dynamic_cast<TButton*>(control);
+          if (button && button->Handle() == reinterpret_cast<HWND>(lparam)) button->Click();
+        }
+      }
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(LOWORD(wparam) != WA_INACTIVE);
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wparam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == this) {
+        Application->Minimize();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // The form asks no question; closing the main form ends the program, and its window
+      // stays until the application destroys the form.
+      if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+      } else {
+        ShowWindow(Handle(), SW_HIDE);
+      }
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam && Application) Application->Terminate();
+      return 0;
+    default:
+      break;
+  }
+  return TWinControl::WindowProc(message, wparam, lparam);
+}
+
+void TForm::OnPaint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(Handle(), &paint);
+  for (TControl* control : controls_) {
+    if (auto* label = dynamic_cast<TLabel*>(control)) label->Paint(dc);
+  }
+  EndPaint(Handle(), &paint);
+}
+
+// The focus goes back to the control that had it when the form was left; when the form is
+// first activated, to the first control in tab order.
+void TForm::OnActivate(bool active) {
+  if (!active) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus)) focused_control_ = focus;
+    return;
+  }
+  HWND target = focused_control_ && IsWindow(focused_control_) ? focused_control_ : nullptr;
+  if (!target) target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+  SetFocus(target ? target : Handle());
+}

@@ -1,0 +1,52 @@
+// The base of the program's windows: a top-level window owned by the application's window,
+// built from its stored description. Its stored place and size are those of its outer frame on
+// the screen; its background is the colour of button faces; its controls take its font. It
+// paints the controls that have no window of their own, keeps the keyboard focus of its
+// controls across activations, and closing the main form ends the program.
+#pragma once
+
+#include <vector>
+
+#include "framework/win32/t_control.h"
+
+class TButton;
+class TLabel;
+
+class TForm : public TWinControl {
+ public:
+  static constexpr const char* kClassName = "TForm";
+
+  explicit TForm(TComponent* owner = nullptr);
+  ~TForm() override;
+
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& caption);
+  HFONT Font() const {
+    return font_ ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  }
+
+  // The form's own settings: "windowTitle", "font", and its outer size as "geometry".
+  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+
+  // The id of a new child window; ids start clear of the dialog manager's IDOK and IDCANCEL.
+  HMENU NextChildId() { return reinterpret_cast<HMENU>(next_child_id_++); }
+  // Places a control made for the form in it, in creation order.
+  void InsertControl(TControl& control);
+  // Completes the form once its description has been read into it: auto-sized labels fit their
+  // captions.
+  void Loaded();
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void OnPaint();
+  void OnActivate(bool active);
+  void SetFont(const StoredFont& font);
+
+  String caption_;
+  HFONT font_ = nullptr;  // owned; none: the default GUI font
+  std::vector<TControl*> controls_;
+  HWND focused_control_ = nullptr;
+  UINT_PTR next_child_id_ = 100;  // the control that had the focus when the form was left
+};

@@ -1,0 +1,63 @@
+#include "framework/win32/t_label.h"
+
+#include "framework/win32/t_form.h"
+#include "framework/win32/utf16.h"
+
+using form_platform::SettingResult;
+
+TLabel::TLabel(TForm& form) : TControl(&form, &form), form_(form) {}
+
+void TLabel::SetCaption(const String& caption) {
+  caption_ = caption;
+  AdjustBounds();
+  InvalidateArea();
+}
+
+void TLabel::SetAutoSize(bool auto_size) {
+  auto_size_ = auto_size;
+  AdjustBounds();
+}
+
+SettingResult TLabel::ApplySetting(const StoredSetting& setting) {
+  if (setting.name == "text") {
+    const auto* text = StoredAs<String>(setting);
+    if (!text) return SettingResult::kUnfitValue;
+    SetCaption(*text);
+  } else if (setting.name == "AutoSize") {
+    const auto* value = StoredAs<bool>(setting);
+    if (!value) return SettingResult::kUnfitValue;
+    SetAutoSize(*value);
+  } else {
+    return TControl::ApplySetting(setting);
+  }
+  return SettingResult::kApplied;
+}
+
+void TLabel::AdjustBounds() {
+  if (!auto_size_) return;
+  const HDC dc = GetDC(form_.Handle());
+  const HGDIOBJ old_font = SelectObject(dc, form_.Font());
+  const std::wstring text = ToUtf16(caption_);
+  RECT extent{0, 0, 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+            DT_CALCRECT | DT_SINGLELINE | DT_LEFT | DT_TOP);
+  if (text.empty()) {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    extent.bottom = metrics.tmHeight;
+  }
+  SelectObject(dc, old_font);
+  ReleaseDC(form_.Handle(), dc);
+  SetBounds(Left(), Top(), extent.right - extent.left, extent.bottom - extent.top);
+}
+
+void TLabel::Paint(HDC dc) const {
+  const std::wstring text = ToUtf16(caption_);
+  RECT area = BoundsRect();
+  const HGDIOBJ old_font = SelectObject(dc, form_.Font());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+            DT_SINGLELINE | DT_LEFT | DT_TOP);
+  SelectObject(dc, old_font);
+}

@@ -1,0 +1,36 @@
+// A line of static text with no window of its own: its form paints it, in the form's font and
+// the system's window-text colour on the form's background. With AutoSize it takes the size of
+// its caption.
+#pragma once
+
+#include "framework/win32/t_control.h"
+
+class TForm;
+
+class TLabel : public TControl {
+ public:
+  static constexpr const char* kClassName = "TLabel";
+
+  explicit TLabel(TForm& form);
+
+  const String& Caption() const { return caption_; }
+  void SetCaption(const String& caption);
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool auto_size);
+  // The control that the label names (Designer's buddy).
+  TWinControl* FocusControl() const { return focus_control_; }
+  void SetFocusControl(TWinControl* control) { focus_control_ = control; }
+
+  // "text" (the caption) and "AutoSize", besides what every control takes.
+  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+
+  // Sizes the label to its caption, keeping its top-left corner.
+  void AdjustBounds();
+  void Paint(HDC dc) const;
+
+ private:
+  TForm& form_;
+  String caption_;
+  bool auto_size_ = true;
+  TWinControl* focus_control_ = nullptr;
+};

@@ -1,0 +1,97 @@
+#include "framework/win32/xml_lite_reader.h"
+
+#include <objidl.h>
+#include <shlwapi.h>
+#include <xmllite.h>
+
+#include "framework/common/read_error.h"
+#include "framework/win32/utf16.h"
+
+namespace {
+
+[[noreturn]] void Fail(HRESULT result) {
+  char code[16];
+  wsprintfA(code, "0x%08lX", static_cast<unsigned long>(result));
+  throw EReadError(String("The form description is not well-formed XML (error ") + code + ").");
+}
+
+void Check(HRESULT result) {
+  if (FAILED(result)) Fail(result);
+}
+
+// XmlLite has no import library in MinGW-w64; the system's DLL is asked for its entry.
+using CreateXmlReaderFunction = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
+
+CreateXmlReaderFunction CreateXmlReaderEntry() {
+  const HMODULE xmllite = LoadLibraryW(L"xmllite.dll");
+  const FARPROC entry = xmllite ? GetProcAddress(xmllite, "CreateXmlReader") : nullptr;
+  if (!entry) throw EReadError("The system's XML reader, xmllite.dll, is missing.");
+  return reinterpret_cast<CreateXmlReaderFunction>(reinterpret_cast<void*>(entry));
+}
+
+String Current(IXmlReader& reader, HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(LPCWSTR*, UINT*)) {
+  const wchar_t* text = nullptr;
+  UINT length = 0;
+  Check((reader.*get)(&text, &length));
+  return FromUtf16(std::wstring_view(text, length));
+}
+
+}  // namespace
+
+XmlLiteReader::XmlLiteReader(std::string_view document) {
+  stream_ = SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
+                              static_cast<UINT>(document.size()));
+  if (!stream_) throw EReadError("The form description could not be read.");
+  Check(CreateXmlReaderEntry()(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader_), nullptr));
+  Check(reader_->SetInput(stream_));
+}
+
+XmlLiteReader::~XmlLiteReader() {
+  if (reader_) reader_->Release();
+  if (stream_) stream_->Release();
+}
+
+bool XmlLiteReader::Next(XmlNode& node) {
+  if (end_of_empty_element_) {
+    end_of_empty_element_ = false;
+    node.kind = XmlNode::Kind::kEndElement;
+    node.name = empty_element_;
+    return true;
+  }
+  XmlNodeType type = XmlNodeType_None;
+  HRESULT result;
+  while ((result = reader_->Read(&type)) == S_OK) {
+    switch (type) {
+      case XmlNodeType_Element: {
+        node.kind = XmlNode::Kind::kStartElement;
+        node.name = Current(*reader_, &IXmlReader::GetLocalName);
+        node.attributes.clear();
+        const bool empty = reader_->IsEmptyElement();
+        for (HRESULT attribute = reader_->MoveToFirstAttribute(); attribute == S_OK;
+             attribute = reader_->MoveToNextAttribute()) {
+          node.attributes.emplace_back(Current(*reader_, &IXmlReader::GetLocalName),
+                                       Current(*reader_, &IXmlReader::GetValue));
+        }
+        reader_->MoveToElement();
+        if (empty) {
+          end_of_empty_element_ = true;
+          empty_element_ = node.name;
+        }
+        return true;
+      }
+      case XmlNodeType_EndElement:
+        node.kind = XmlNode::Kind::kEndElement;
+        node.name = Current(*reader_, &IXmlReader::GetLocalName);
+        return true;
+      case XmlNodeType_Text:
+      case XmlNodeType_CDATA:
+        node.kind = XmlNode::Kind::kText;
+        node.text = Current(*reader_, &IXmlReader::GetValue);
+        return true;
+      default:
+        break;  // declarations, comments, processing instructions, blanks between elements
+    }
+  }
+  if (FAILED(result)) Fail(result);
+  return false;
+}

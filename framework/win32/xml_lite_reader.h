@@ -1,0 +1,28 @@
+// The system's XML reader (XmlLite) as the form description reader reads it.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "framework/common/xml_pull_reader.h"
+
+struct IStream;
+struct IXmlReader;
+
+class XmlLiteReader : public XmlPullReader {
+ public:
+  // Reads `document`, which must outlive the reader.
+  explicit XmlLiteReader(std::string_view document);
+  ~XmlLiteReader() override;
+  XmlLiteReader(const XmlLiteReader&) = delete;
+  XmlLiteReader& operator=(const XmlLiteReader&) = delete;
+
+  bool Next(XmlNode& node) override;
+
+ private:
+  IStream* stream_ = nullptr;
+  IXmlReader* reader_ = nullptr;
+  bool end_of_empty_element_ = false;  // an empty element's end is still to come
+  String empty_element_;
+};

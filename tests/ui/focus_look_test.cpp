@@ -1,0 +1,110 @@
+// Where typing goes shows on the screen: the grid that has the keyboard focus draws its current
+// cell unlike a grid that does not, and the focused button unlike an unfocused one, in each style
+// and palette the program meets. The scales come from the runs at 150 % and 200 %.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/case_name.h"
+#include "tests/support/main_window.h"
+
+namespace {
+
+struct LookCase {
+  const char* name;
+  const char* style;
+  bool dark;
+};
+
+void PrintTo(const LookCase& look, std::ostream* out) { *out << look.name; }
+
+// A dark palette as desktops set it: light text on dark faces, a saturated selection.
+QPalette DarkPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  palette.setColor(QPalette::HighlightedText, Qt::black);
+  return palette;
+}
+
+// The style and palette of one row, for the life of its test.
+class StyleAndPalette {
+ public:
+  StyleAndPalette(const LookCase& look)
+      : style_(QApplication::style()->name()), palette_(QApplication::palette()) {
+    QApplication::setStyle(look.style);
+    QApplication::setPalette(look.dark ? DarkPalette() : QApplication::style()->standardPalette());
+  }
+  ~StyleAndPalette() {
+    QApplication::setStyle(style_);
+    QApplication::setPalette(palette_);
+  }
+
+ private:
+  QString style_;
+  QPalette palette_;
+};
+
+class FocusLook : public testing::TestWithParam<LookCase> {
+ protected:
+  FocusLook() : look_(GetParam()), window_(std::make_unique<Window>()) { QTest::qWait(0); }
+
+  struct Window : MainWindowTest {
+    TForm1* form() const { return form_.get(); }
+    using MainWindowTest::ClickCell;
+    using MainWindowTest::TypeRow;
+  };
+
+  static QImage Picture(QWidget* widget, const QRect& area) { return widget->grab(area).toImage(); }
+  static QImage CurrentCell(TStringGrid* grid) {
+    return Picture(grid->viewport(), grid->visualRect(grid->currentIndex()));
+  }
+  static QImage WholeButton(QWidget* button) { return Picture(button, button->rect()); }
+
+  StyleAndPalette look_;
+  std::unique_ptr<Window> window_;
+};
+
+TEST_P(FocusLook, FocusedGridDrawsItsCurrentCellUnlikeAnUnfocusedGrid) {
+  TForm1* form = window_->form();
+  for (auto [grid, other] : {std::pair{form->StringGrid1, form->StringGrid2},
+                             std::pair{form->StringGrid2, form->StringGrid1}}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    window_->ClickCell(grid, 1);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    const QImage focused = CurrentCell(grid);
+    window_->ClickCell(other, 1);
+    EXPECT_NE(CurrentCell(grid), focused);
+  }
+}
+
+// Clicked, not reached by Tab: the case in which some styles show no focus at all.
+TEST_P(FocusLook, ButtonFocusedByAClickShowsIt) {
+  TForm1* form = window_->form();
+  window_->TypeRow({"1", "2", "3", "4", "5"});
+  window_->ClickCell(form->StringGrid2, 0);
+  const QImage unfocused = WholeButton(form->Button1);
+  QTest::mouseClick(form->Button1, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+  EXPECT_NE(WholeButton(form->Button1), unfocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, FocusLook,
+                         testing::Values(LookCase{"Fusion", "fusion", false},
+                                         LookCase{"FusionDark", "fusion", true},
+                                         LookCase{"Windows", "windows", false},
+                                         LookCase{"WindowsDark", "windows", true}),
+                         CaseName{});
+
+}  // namespace

@@ -1,0 +1,80 @@
+// A window made smaller than its controls scrolls as people expect: by lines, with the wheel,
+// to the control that takes the focus, and with the corner between its bars painted.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "tests/support/main_window.h"
+
+namespace {
+
+class FormScrolling : public testing::Test, public MainWindowTest {
+ protected:
+  FormScrolling() { form_->resize(200, 60); }
+
+  QScrollBar* Bar(Qt::Orientation orientation) const {
+    for (auto* bar : form_->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+      if (bar->orientation() == orientation) return bar;
+    return nullptr;
+  }
+  // The area of the form that the bars leave for its controls.
+  QRect Visible() const { return QRect(0, 0, Bar(Qt::Vertical)->x(), Bar(Qt::Horizontal)->y()); }
+  int Line() const { return form_->fontMetrics().lineSpacing(); }
+};
+
+TEST_F(FormScrolling, ArrowClickMovesByALineOfText) {
+  QScrollBar* bar = Bar(Qt::Vertical);
+  ASSERT_TRUE(bar && bar->isVisible());
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.pageStep = bar->pageStep();
+  const QRect down =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, down.center());
+  EXPECT_EQ(bar->value(), std::min(Line(), bar->maximum()));
+}
+
+TEST_F(FormScrolling, WheelOverTheFormScrollsIt) {
+  QScrollBar* bar = Bar(Qt::Vertical);
+  ASSERT_TRUE(bar && bar->isVisible());
+  // One notch down over the form's bare face, right of the first label.
+  const QPoint at(form_->Label1->geometry().right() + 20, 10);
+  QWheelEvent notch(at, form_->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form_.get(), &notch);
+  EXPECT_GE(bar->value(), std::min(Line(), bar->maximum()));
+  EXPECT_EQ(form_->Label1->y(), 8 - bar->value());
+}
+
+TEST_F(FormScrolling, TabToAHiddenButtonScrollsItIntoView) {
+  ClickCell(form_->StringGrid2, 0);
+  ASSERT_FALSE(Visible().contains(form_->Button1->geometry()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+  EXPECT_TRUE(Visible().contains(form_->Button1->geometry()));
+  // And back up to the source grid at the top.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form_->StringGrid1);
+  EXPECT_GE(form_->StringGrid1->y(), 0);
+}
+
+// The square between the two bars is the form's face colour, not whatever control lies beneath.
+TEST_F(FormScrolling, CornerBetweenTheBarsIsPainted) {
+  const QRect corner(Visible().bottomRight() + QPoint(1, 1),
+                     QSize(Bar(Qt::Vertical)->width(), Bar(Qt::Horizontal)->height()));
+  ASSERT_TRUE(form_->StringGrid1->geometry().intersects(corner));
+  const QImage picture = form_->grab().toImage();
+  const QColor face = form_->palette().color(QPalette::Button);
+  const QColor seen = picture.pixelColor(corner.center() * picture.devicePixelRatio());
+  EXPECT_EQ(seen.name(), face.name());
+}
+
+}  // namespace
