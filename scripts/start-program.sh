@@ -68,10 +68,10 @@ fail() {
   exit 1
 }
 
-# Waits up to ten seconds for a file to hold a line matching a pattern while a process lives.
+# Waits up to thirty seconds for a file to hold a line matching a pattern while a process lives.
 wait_for_line() {
   local file="$1" pattern="$2" pid="$3"
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     grep -q "$pattern" "$file" 2>/dev/null && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
@@ -109,8 +109,9 @@ password="$(random_hex 4)"
 (umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
 port_option=()
 [ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")
-x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 "${port_option[@]}" \
-  -passwdfile "rm:$scratch/passwd" -forever -shared -quiet -o "$scratch/x11vnc.log" \
+# IPv4's loopback address only: asked for IPv6 too, x11vnc also waits seconds for a name lookup.
+x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 -rfbportv6 -1 \
+  "${port_option[@]}" -passwdfile "rm:$scratch/passwd" -forever -shared -quiet -o "$scratch/x11vnc.log" \
   >"$scratch/x11vnc.out" 2>&1 &
 pids+=($!)
 wait_for_line "$scratch/x11vnc.out" '^PORT=' "${pids[-1]}" ||
