@@ -32,7 +32,8 @@ display_reachable() {
 display_named() { [ "${ARRAYS_VNC:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
 
 if display_named && ! display_reachable; then
-  echo "Cannot reach the display (DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
+  echo "Cannot reach the display" \
+    "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
     "unset both to see the window in a VNC viewer instead." >&2
   exit 1
 fi
@@ -111,8 +112,8 @@ port_option=()
 [ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")
 # IPv4's loopback address only: asked for IPv6 too, x11vnc also waits seconds for a name lookup.
 x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 -rfbportv6 -1 \
-  "${port_option[@]}" -passwdfile "rm:$scratch/passwd" -forever -shared -quiet -o "$scratch/x11vnc.log" \
-  >"$scratch/x11vnc.out" 2>&1 &
+  "${port_option[@]}" -passwdfile "rm:$scratch/passwd" -forever -shared -quiet \
+  -o "$scratch/x11vnc.log" >"$scratch/x11vnc.out" 2>&1 &
 pids+=($!)
 wait_for_line "$scratch/x11vnc.out" '^PORT=' "${pids[-1]}" ||
   fail "Cannot serve VNC on 127.0.0.1 (with ARRAYS_VNC_PORT, is the port taken?):" \

@@ -26,17 +26,18 @@ rows=(
 # sudo is how the list gets installed, so it cannot be on it.
 machine_provides=" sudo "
 
-# The first word of every command of a shell script, and the scripts of this repository that it
-# names. Good enough for this project's scripts; words that name no program are dropped later.
 without_comments() { sed -e 's/^[[:space:]]*#.*$//' -e 's/[[:space:]]#.*$//' "$1"; }
 
+# What may stand before a command's name: keywords, wrappers and variable assignments.
+prefixes='if|then|else|elif|do|while|until|!|exec|command|time|timeout [0-9]+|setsid'
+prefixes+='|env( -u [^ ]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*'
+
+# The first word of every command of a shell script: good enough for this project's scripts;
+# words that name no program are dropped later.
 first_words() {
   without_comments "$1" |
     sed -e 's/\$(/\n/g' | tr ';|&(){}`' '\n' |
-    sed -E -e 's/^[[:space:]]+//' \
-      -e ':strip' \
-      -e 's/^(if|then|else|elif|do|while|until|!|exec|command|time|timeout [0-9]+|setsid|env( -u [^ ]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*)[[:space:]]+//' \
-      -e 't strip' |
+    sed -E -e 's/^[[:space:]]+//' -e ":strip" -e "s/^($prefixes)[[:space:]]+//" -e "t strip" |
     awk '{ print $1 }' | tr -d "\"'"
 }
 
@@ -83,14 +84,19 @@ for row in "${rows[@]}"; do
   read -r section sources <<<"$row"
   listed=" $("$installer" --list "$section" | tr '\n' ' ') "
   # What the listed packages pull in with them.
-  pulled=" $(for p in $listed; do dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$p" 2>/dev/null; done |
-    tr ',|' '\n\n' | sed -E 's/^ *//; s/[ :(].*//' | sort -u | tr '\n' ' ') "
+  pulled=" $(for p in $listed; do
+    dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$p" 2>/dev/null
+  done | tr ',|' '\n\n' | sed -E 's/^ *//; s/[ :(].*//' | sort -u | tr '\n' ' ') "
   seen=""
   programs="$(for source in $sources; do
     case "$source" in
       cmake:*) programs_of_cmake "${source#cmake:}" ;;
       only:*) programs_of_script "${source#only:}" alone ;;
-      */*) for script in $(cd "$source_dir" && echo $source); do programs_of_script "$script"; done ;;
+      */*)
+        for script in $(cd "$source_dir" && echo $source); do
+          programs_of_script "$script"
+        done
+        ;;
       *) echo "$source" ;;
     esac
   done | sort -u)"
