@@ -1,5 +1,6 @@
 #include "framework/qt/grid_cell_delegate.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -79,7 +80,10 @@ GridCellDelegate::GridCellDelegate(GridCells* cells, QObject* parent)
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                         const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);  // owned by the view's viewport, destroyed by the view
+  // A child of the grid itself rather than of the cell area, so that assistive technology finds
+  // it in the grid; owned by the grid and destroyed by the view.
+  QWidget* grid = parent->parentWidget() ? parent->parentWidget() : parent;
+  auto* editor = new QLineEdit(grid);
   editor->setFrame(false);
   editor->setMaxLength(std::numeric_limits<int>::max());  // no typed or pasted text is cut
   editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -113,9 +117,16 @@ void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) 
   QStyledItemDelegate::destroyEditor(editor, index);
 }
 
+// The cell's place in the cell area, clipped to that area, in the grid's coordinates.
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& /*index*/) const {
-  editor->setGeometry(option.rect);
+  const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
+  if (!view || editor->parentWidget() == view->viewport()) {
+    editor->setGeometry(option.rect);
+    return;
+  }
+  const QWidget* area = view->viewport();
+  editor->setGeometry(option.rect.intersected(area->rect()).translated(area->pos()));
 }
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

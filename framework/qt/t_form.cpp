@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "framework/qt/accessible_controls.h"
 #include "framework/qt/t_application.h"
 #include "framework/qt/t_label.h"
 
@@ -27,6 +28,7 @@ TForm::TForm(TComponent* owner) : QWidget(qobject_cast<QWidget*>(owner), Qt::Win
   // A form's background is the colour of button faces.
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
+  InstallAccessibleControls();
   AddControlKeys();
   // A control that takes the focus while scrolled out of sight is scrolled into view.
   focus_follower_ =

@@ -1,5 +1,6 @@
 #include "framework/qt/t_string_grid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
 #include "framework/qt/grid_cells.h"
 
@@ -116,6 +118,8 @@ int TStringGrid::Col() const { return currentIndex().column(); }
 int TStringGrid::Row() const { return currentIndex().row(); }
 
 bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
+
+QWidget* TStringGrid::CellEditor() const { return delegate_->Editor(); }
 
 void TStringGrid::ApplyCounts() {
   cells_->Resize(col_count_, row_count_);
@@ -322,4 +326,30 @@ void TStringGrid::resizeEvent(QResizeEvent* event) {
 
 void TStringGrid::keyboardSearch(const QString& /*search*/) {
   // Typing never moves the focused cell to a matching text.
+}
+
+// Qt's table view names a cell to assistive technology by its place among the header sections as
+// well, which this grid keeps hidden and out of its accessible table; the grid names each cell by
+// its place among the cells alone, and only while it has the focus does a cell take it.
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);  // without the table view's event
+  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(GridAccessible::ChildIndex(current.column(), current.row(), col_count_));
+    QAccessible::updateAccessibility(&focus);
+  }
+}
+
+void TStringGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+  QAbstractItemView::selectionChanged(selected, deselected);  // without the table view's events
+  if (!QAccessible::isActive()) return;
+  for (auto [cells, change] : {std::pair{&selected, QAccessible::SelectionAdd},
+                               std::pair{&deselected, QAccessible::SelectionRemove}}) {
+    for (const QModelIndex& cell : cells->indexes()) {
+      QAccessibleEvent event(this, change);
+      event.setChild(GridAccessible::ChildIndex(cell.column(), cell.row(), col_count_));
+      QAccessible::updateAccessibility(&event);
+    }
+  }
 }

@@ -74,6 +74,8 @@ class TStringGrid : public QTableView {
   int Row() const;
   // Whether the focused cell's editor is open.
   bool EditorMode() const;
+  // The open cell editor, or null.
+  QWidget* CellEditor() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -86,6 +88,8 @@ class TStringGrid : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyboardSearch(const QString& search) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };

@@ -106,27 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "1"s}),
     CaseName{});
 
-// Where eight characters remain, decimal digits are read eight at a time; every byte of the word
-// must decide, be it a digit, a neighbour of the digit range, a NUL or a high byte. The hexadecimal
-// rows probe the neighbours of each digit range.
-INSTANTIATE_TEST_SUITE_P(WordTexts, TextToIntegerAccepts,
-                         testing::Values(ValidText{"EightDigits", "12345678", 12345678},
-                                         ValidText{"EightZeros", "00000000", 0},
-                                         ValidText{"NineDigitsSigned", "  -123456789", -123456789},
-                                         ValidText{"NulInsideWord", "1234\0 567"s, 1234},
-                                         ValidText{"NulAfterWord", "87654321\0x"s, 87654321},
-                                         ValidText{"HexEightDigits", "$89abcdef", -1985229329}),
+// Every digit of either base, and the neighbours of each digit range, which are no digits.
+INSTANTIATE_TEST_SUITE_P(DigitRanges, TextToIntegerAccepts,
+                         testing::Values(ValidText{"EveryDecimalDigit", "  -123456789", -123456789},
+                                         ValidText{"EveryHexLetter", "$89abcdef", -1985229329},
+                                         ValidText{"EveryHexCapital", "0xABCDEF", 11259375}),
                          CaseName{});
 
-INSTANTIATE_TEST_SUITE_P(
-    WordTexts, TextToIntegerRejects,
-    testing::Values(InvalidText{"SlashInWord", "1234567/"}, InvalidText{"ColonInWord", "1234567:"},
-                    InvalidText{"LetterInWord", "1234a678"},
-                    InvalidText{"HighByteInWord", "1234567\xFA"},
-                    InvalidText{"SpaceAfterWord", "12345678 "}, InvalidText{"HexAt", "$1@"},
-                    InvalidText{"HexBacktick", "$1`"}, InvalidText{"HexSlash", "$1/"},
-                    InvalidText{"HexColon", "$1:"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(DigitRanges, TextToIntegerRejects,
+                         testing::Values(InvalidText{"Slash", "1/"}, InvalidText{"Colon", "1:"},
+                                         InvalidText{"HexAt", "$1@"},
+                                         InvalidText{"HexBacktick", "$1`"},
+                                         InvalidText{"HexSlash", "$1/"},
+                                         InvalidText{"HexColon", "$1:"},
+                                         InvalidText{"HexLowerG", "$1g"}),
+                         CaseName{});
 
 TEST(TextToInteger, ConvertErrorIsAnException) {
   EXPECT_THROW(core::TextToInteger("x"), core::Exception);

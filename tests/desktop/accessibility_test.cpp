@@ -4,12 +4,14 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
 
 #include "tests/support/main_window.h"
 
 namespace {
 
-class Accessibility : public testing::Test, public MainWindowTest {};
+class Accessibility : public MainWindowTest {};
 
 struct Announced {
   QWidget* control;
@@ -21,6 +23,7 @@ TEST_F(Accessibility, EveryControlIsNamedDescribedAndReachableFromTheWindow) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->text(QAccessible::Name), "Form1");
+  EXPECT_EQ(window->role(), QAccessible::Window);  // a frame, not a bare client area
 
   const Announced controls[] = {
       {form_->Label1, QAccessible::StaticText, "Исходный массив:"},
@@ -45,6 +48,67 @@ TEST_F(Accessibility, EveryControlIsNamedDescribedAndReachableFromTheWindow) {
     EXPECT_GE(window->indexOfChild(control), 0);
     EXPECT_EQ(control->parent(), window);
   }
+  // The source grid keeps Tab; its description tells how to leave it from the keyboard.
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(form_->StringGrid1)
+                  ->text(QAccessible::Description)
+                  .contains("Shift+F6"));
+}
+
+// A table of the five cells alone: the header sections that the grids keep hidden are not in it,
+// nor described.
+TEST_F(Accessibility, GridsAreTablesOfTheirCellsAlone) {
+  for (TStringGrid* grid : {form_->StringGrid1, form_->StringGrid2}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 5);
+    EXPECT_EQ(table->tableInterface()->columnDescription(0), "");
+    ASSERT_EQ(table->childCount(), 5);
+    for (int column = 0; column < 5; ++column) {
+      QAccessibleInterface* cell = table->child(column);
+      EXPECT_EQ(cell->role(), QAccessible::Cell);
+      EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+      EXPECT_EQ(table->indexOfChild(cell), column);
+      EXPECT_EQ(cell->parent(), table);
+    }
+  }
+}
+
+// Only the current cell of the grid that has the focus is focused, and while the cell's editor
+// is open the editor is: the text object that a screen reader follows as the user types.
+TEST_F(Accessibility, FocusedIsWhereTheTypingGoes) {
+  const auto focused_cells = [](TStringGrid* grid) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QList<int> focused;
+    for (int column = 0; column < 5; ++column)
+      if (table->child(column)->state().focused) focused << column;
+    return focused;
+  };
+  ClickCell(form_->StringGrid2, 3);
+  EXPECT_EQ(focused_cells(form_->StringGrid1), QList<int>());
+  EXPECT_EQ(focused_cells(form_->StringGrid2), QList<int>({3}));
+
+  ClickCell(form_->StringGrid1, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  TypeKeys("42");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(form_->StringGrid1);
+  QAccessibleInterface* editor = table->focusChild();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->object(), QApplication::focusWidget());
+  EXPECT_EQ(editor->role(), QAccessible::EditableText);
+  EXPECT_TRUE(editor->state().focused);
+  ASSERT_NE(editor->textInterface(), nullptr);
+  EXPECT_EQ(editor->textInterface()->text(0, 2), "42");
+  // In the tree, both ways.
+  EXPECT_EQ(editor->parent(), table);
+  EXPECT_EQ(table->child(table->indexOfChild(editor)), editor);
+  EXPECT_EQ(focused_cells(form_->StringGrid1), QList<int>());
+  EXPECT_EQ(focused_cells(form_->StringGrid2), QList<int>());
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(table->childCount(), 5);
+  EXPECT_EQ(focused_cells(form_->StringGrid1), QList<int>({1}));
+  EXPECT_EQ(table->child(1)->text(QAccessible::Name), "42");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-class DesktopIdentity : public testing::Test, public MainWindowTest {};
+class DesktopIdentity : public MainWindowTest {};
 
 // The keys of the [Desktop Entry] group of the desktop entry made by the build.
 QMap<QString, QString> DesktopEntry() {

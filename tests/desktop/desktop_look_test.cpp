@@ -10,7 +10,7 @@
 
 namespace {
 
-class DesktopLook : public testing::Test, public MainWindowTest {
+class DesktopLook : public MainWindowTest {
  protected:
   QList<QWidget*> Widgets() const {
     QList<QWidget*> widgets = form_->findChildren<QWidget*>();

@@ -3,23 +3,14 @@
 #include <QApplication>
 #include <QTest>
 
+// Shown at once, so that a fixture's constructor meets the window as the user would.
 MainWindowTest::MainWindowTest() : form_(std::make_unique<TForm1>()) {
   form_->show();
   QApplication::setActiveWindow(form_.get());
-  [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(form_.get());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get())) << "the main window did not become active";
 }
 
 MainWindowTest::~MainWindowTest() = default;
-
-void TypeKeys(const QString& text) {
-  for (const QChar character : text) {
-    // Printable ASCII keys have the code of their upper-case character; others type text only.
-    const char16_t code = character.toUpper().unicode();
-    const auto key = code >= 0x20 && code < 0x7F ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(character),
-                        Qt::NoModifier);
-  }
-}
 
 void MainWindowTest::ClickCell(TStringGrid* grid, int column) {
   const QRect cell = grid->visualRect(grid->model()->index(0, column));
@@ -31,18 +22,23 @@ void MainWindowTest::TypeInto(int column, const QString& text) {
   ClickCell(grid, column);
   if (text.isEmpty() && grid->Cells(column, 0).empty()) return;
   if (text.isEmpty()) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    Key(Qt::Key_Backspace);
   } else {
     TypeKeys(text);
   }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Key(Qt::Key_Return);
 }
 
 void MainWindowTest::TypeRow(const QStringList& texts) {
   for (int column = 0; column < texts.size(); ++column) TypeInto(column, texts[column]);
 }
 
-void MainWindowTest::ClickFind() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+void MainWindowTest::ClickFind() {
+  // A user's click comes through the event queue, behind what the window system has queued
+  // before it, such as giving the window back its activation once a box has closed.
+  QCoreApplication::processEvents();
+  QTest::mouseClick(form_->Button1, Qt::LeftButton);
+}
 
 QStringList MainWindowTest::Row(TStringGrid* grid) const {
   QStringList row;

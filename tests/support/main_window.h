@@ -1,21 +1,20 @@
 // A freshly built main window, shown and active, for tests that drive it with real events.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "tests/support/keys.h"
 #include "tests/support/qt_printers.h"
 #include "ui/unit1.h"
 
-// Sends each character of `text` as a key press to whichever widget has the focus at that moment,
-// as the keyboard does.
-void TypeKeys(const QString& text);
-
-class MainWindowTest {
+class MainWindowTest : public testing::Test {
  protected:
   MainWindowTest();
-  ~MainWindowTest();
+  ~MainWindowTest() override;
 
   // Types `text` into column `column` of the source grid the way a user does: a click on the
   // cell, the keys, then Enter.

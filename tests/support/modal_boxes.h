@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -26,11 +27,16 @@ class ModalBoxCloser : public QObject {
  public:
   ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent = nullptr);
 
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
  private:
   void CloseShownBox();
 
   std::vector<ShownBox>* shown_;
-  QObject* last_box_ = nullptr;
+  // The box that is open and already read; null once it is hidden or gone, so that neither the
+  // same box shown again nor a new box built at its address is missed.
+  QPointer<QMessageBox> open_;
   QTimer watcher_;
 };
 

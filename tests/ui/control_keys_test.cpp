@@ -10,12 +10,7 @@
 
 namespace {
 
-class ControlKeys : public testing::Test, public MainWindowTest {
- protected:
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
-};
+class ControlKeys : public MainWindowTest {};
 
 struct F6Case {
   const char* name;

@@ -3,9 +3,7 @@
 // cell's editor is closed or open.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-
+#include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -17,15 +15,9 @@ struct DeclinedCase {
 
 void PrintTo(const DeclinedCase& row, std::ostream* out) { *out << row.name; }
 
-class DeclinedKeys : public testing::Test,
-                     public MainWindowTest,
-                     public testing::WithParamInterface<DeclinedCase> {
+class DeclinedKeys : public MainWindowTest, public testing::WithParamInterface<DeclinedCase> {
  protected:
-  static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-  static void SendDeclined() {
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                        QString(QChar(GetParam().character)), Qt::NoModifier);
-  }
+  static void SendDeclined() { TypeKeys(QString(QChar(GetParam().character))); }
 };
 
 TEST_P(DeclinedKeys, LeaveAClosedEditorsCellAsItIs) {
@@ -50,8 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Characters, DeclinedKeys,
                                          DeclinedCase{"ControlSequenceIntroducer", u'\u009B'},
                                          DeclinedCase{"Unassigned", u'\u0378'},
                                          DeclinedCase{"Noncharacter", u'\uFFFF'}),
-                         [](const testing::TestParamInfo<DeclinedCase>& row) {
-                           return std::string(row.param.name);
-                         });
+                         CaseName{});
 
 }  // namespace

@@ -12,9 +12,8 @@
 
 namespace {
 
-class EditorContinuity : public testing::Test, public MainWindowTest {
+class EditorContinuity : public MainWindowTest {
  protected:
-  static void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
   // What the platform sends when an input method commits `text` to the focused widget.
   static void Commit(const QString& text) {
     QInputMethodEvent commit;

@@ -12,7 +12,7 @@
 
 namespace {
 
-class FindCommand : public testing::Test, public MainWindowTest {
+class FindCommand : public MainWindowTest {
  protected:
   // Clicks "Найти" and returns the boxes it showed, each closed with its OK button.
   std::vector<ShownBox> ClickFindClosingBoxes() {
@@ -121,6 +121,17 @@ TEST_F(FindCommand, FocusReturnsToTheButtonAndEveryErrorShowsItsBox) {
   EXPECT_EQ(ClickFindClosingBoxes().size(), 1U);
   // A press of the focused button by the keyboard fails the same way.
   EXPECT_EQ(CloseBoxesShownBy([&] { QTest::keyClick(form_->Button1, Qt::Key_Return); }).size(), 1U);
+}
+
+// Two failing commands in one go: the second box is closed too, though it may be built where the
+// first one stood.
+TEST_F(FindCommand, TwoFailingClicksShowTwoBoxes) {
+  const std::vector<ShownBox> boxes = CloseBoxesShownBy([&] {
+    ClickFind();
+    ClickFind();
+  });
+  ASSERT_EQ(boxes.size(), 2U);
+  for (const ShownBox& box : boxes) EXPECT_EQ(box.text, "'' is not a valid integer value.");
 }
 
 }  // namespace

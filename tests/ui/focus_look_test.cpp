@@ -9,7 +9,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <memory>
 
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
@@ -56,44 +55,38 @@ class StyleAndPalette {
   QPalette palette_;
 };
 
-class FocusLook : public testing::TestWithParam<LookCase> {
+// The look comes first, so that the window is built in it.
+class FocusLook : public StyleAndPalette,
+                  public MainWindowTest,
+                  public testing::WithParamInterface<LookCase> {
  protected:
-  FocusLook() : look_(GetParam()), window_(std::make_unique<Window>()) { QTest::qWait(0); }
-
-  struct Window : MainWindowTest {
-    TForm1* form() const { return form_.get(); }
-    using MainWindowTest::ClickCell;
-    using MainWindowTest::TypeRow;
-  };
+  FocusLook() : StyleAndPalette(GetParam()) { QTest::qWait(0); }
 
   static QImage Picture(QWidget* widget, const QRect& area) { return widget->grab(area).toImage(); }
   static QImage CurrentCell(TStringGrid* grid) {
     return Picture(grid->viewport(), grid->visualRect(grid->currentIndex()));
   }
   static QImage WholeButton(QWidget* button) { return Picture(button, button->rect()); }
-
-  StyleAndPalette look_;
-  std::unique_ptr<Window> window_;
 };
 
 TEST_P(FocusLook, FocusedGridDrawsItsCurrentCellUnlikeAnUnfocusedGrid) {
-  TForm1* form = window_->form();
+  TForm1* form = form_.get();
   for (auto [grid, other] : {std::pair{form->StringGrid1, form->StringGrid2},
                              std::pair{form->StringGrid2, form->StringGrid1}}) {
     SCOPED_TRACE(grid->objectName().toStdString());
-    window_->ClickCell(grid, 1);
+    ClickCell(grid, 1);
     ASSERT_EQ(QApplication::focusWidget(), grid);
     const QImage focused = CurrentCell(grid);
-    window_->ClickCell(other, 1);
+    ClickCell(other, 1);
     EXPECT_NE(CurrentCell(grid), focused);
   }
 }
 
 // Clicked, not reached by Tab: the case in which some styles show no focus at all.
 TEST_P(FocusLook, ButtonFocusedByAClickShowsIt) {
-  TForm1* form = window_->form();
-  window_->TypeRow({"1", "2", "3", "4", "5"});
-  window_->ClickCell(form->StringGrid2, 0);
+  TForm1* form = form_.get();
+  TypeRow({"1", "2", "3", "4", "5"});
+  ClickCell(form->StringGrid2, 0);
   const QImage unfocused = WholeButton(form->Button1);
   QTest::mouseClick(form->Button1, Qt::LeftButton);
   ASSERT_EQ(QApplication::focusWidget(), form->Button1);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class FormScrolling : public testing::Test, public MainWindowTest {
+class FormScrolling : public MainWindowTest {
  protected:
   FormScrolling() { form_->resize(200, 60); }
 
@@ -57,11 +57,11 @@ TEST_F(FormScrolling, WheelOverTheFormScrollsIt) {
 TEST_F(FormScrolling, TabToAHiddenButtonScrollsItIntoView) {
   ClickCell(form_->StringGrid2, 0);
   ASSERT_FALSE(Visible().contains(form_->Button1->geometry()));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Key(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
   EXPECT_TRUE(Visible().contains(form_->Button1->geometry()));
   // And back up to the source grid at the top.
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  Key(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), form_->StringGrid1);
   EXPECT_GE(form_->StringGrid1->y(), 0);
 }

@@ -2,29 +2,12 @@
 // whole in one error box, the box fits on the screen and closes, and the window goes on.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QTest>
-
+#include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/ui/clipboard.h"
 
 namespace {
-
-class LongText : public testing::Test, public MainWindowTest {
- protected:
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
-
-  // Pastes the clipboard into the source grid's first cell: F2 opens its editor, Ctrl+V, Enter.
-  static void PasteIntoFirstCell() {
-    Key(Qt::Key_F2);
-    Key(Qt::Key_V, Qt::ControlModifier);
-    Key(Qt::Key_Return);
-  }
-};
 
 struct LongCase {
   const char* name;
@@ -33,12 +16,12 @@ struct LongCase {
 
 void PrintTo(const LongCase& row, std::ostream* out) { *out << row.name; }
 
-class LongTexts : public LongText, public testing::WithParamInterface<LongCase> {};
+class LongTexts : public MainWindowTest, public testing::WithParamInterface<LongCase> {};
 
 TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
   const QString& text = GetParam().text;
   if (!PutOnClipboard(text)) GTEST_SKIP() << kNoClipboard;
-  PasteIntoFirstCell();
+  PasteIntoFocusedCell();  // the first source cell has the focus
   ASSERT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), text);
 
   // The box is found and closed by a click from a timer: events are processed while it shows.
@@ -59,11 +42,11 @@ TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
   EXPECT_FALSE(form_->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MillionCharacters, LongTexts,
-    testing::Values(LongCase{"Digits", QString("1234567890").repeated(100'000)},
-                    LongCase{"Words", QString("123456789 ").repeated(100'000)},
-                    LongCase{"Cyrillic", QString("число").repeated(200'000)}),
-    [](const testing::TestParamInfo<LongCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(MillionCharacters, LongTexts,
+                         testing::Values(LongCase{"Digits",
+                                                  QString("1234567890").repeated(100'000)},
+                                         LongCase{"Words", QString("123456789 ").repeated(100'000)},
+                                         LongCase{"Cyrillic", QString("число").repeated(200'000)}),
+                         CaseName{});
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -15,12 +14,9 @@
 
 namespace {
 
-class MainWindow : public testing::Test, public MainWindowTest {
+class MainWindow : public MainWindowTest {
  protected:
   QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
 };
 
 TEST_F(MainWindow, FrameCaptionAndPlace) {
@@ -210,8 +206,7 @@ TEST_F(MainWindow, TextWiderThanItsCellIsKeptWhole) {
 TEST_F(MainWindow, PastedTextOfAnyLengthIsKept) {
   const QString long_text(4 * 32767, u'9');
   if (!PutOnClipboard(long_text)) GTEST_SKIP() << kNoClipboard;
-  Key(Qt::Key_F2);
-  Key(Qt::Key_V, Qt::ControlModifier);
+  PasteIntoFocusedCell();
   EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)).size(), long_text.size());
 }
 

@@ -3,12 +3,9 @@
 // from the keyboard or the clipboard through the cell and the conversion to the box.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QTest>
-#include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/ui/clipboard.h"
@@ -22,23 +19,8 @@ struct QuotedCase {
 
 void PrintTo(const QuotedCase& row, std::ostream* out) { *out << row.name; }
 
-class MessageQuoting : public testing::Test, public MainWindowTest {
+class MessageQuoting : public MainWindowTest {
  protected:
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  }
-
-  // One key per code point, as a keyboard or an input method sends it: a character beyond the
-  // first plane comes as its surrogate pair in one key.
-  static void TypeCodePoints(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
-                          text.mid(i, length), Qt::NoModifier);
-      i += length - 1;
-    }
-  }
-
   // The cell's text must be the one put there; the one box must quote it whole.
   void ExpectQuotedBack(const QString& text) {
     ASSERT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), text);
@@ -53,15 +35,13 @@ class TypedText : public MessageQuoting, public testing::WithParamInterface<Quot
 
 TEST_P(PastedText, IsQuotedBack) {
   if (!PutOnClipboard(GetParam().text)) GTEST_SKIP() << kNoClipboard;
-  Key(Qt::Key_F2);
-  Key(Qt::Key_V, Qt::ControlModifier);
-  Key(Qt::Key_Return);
+  PasteIntoFocusedCell();
   ExpectQuotedBack(GetParam().text);
 }
 
 TEST_P(TypedText, IsQuotedBack) {
   Key(Qt::Key_F2);
-  TypeCodePoints(GetParam().text);
+  TypeKeys(GetParam().text);
   Key(Qt::Key_Return);
   ExpectQuotedBack(GetParam().text);
 }
@@ -109,21 +89,15 @@ std::vector<QuotedCase> All() {
   return all;
 }
 
-const auto kCaseName = [](const testing::TestParamInfo<QuotedCase>& row) {
-  return std::string(row.param.name);
-};
-
-INSTANTIATE_TEST_SUITE_P(Texts, PastedText, testing::ValuesIn(All()), kCaseName);
-INSTANTIATE_TEST_SUITE_P(Texts, TypedText, testing::ValuesIn(kPrintable), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Texts, PastedText, testing::ValuesIn(All()), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, TypedText, testing::ValuesIn(kPrintable), CaseName{});
 
 // What follows a NUL is not read: the cell converts as the number before it.
 TEST_F(MessageQuoting, NulEndsTheNumber) {
   TypeRow({"", "2", "3", "4", "5"});
   if (!PutOnClipboard(QString::fromUtf16(u"1\0x", 3))) GTEST_SKIP() << kNoClipboard;
   ClickCell(form_->StringGrid1, 0);
-  Key(Qt::Key_F2);
-  Key(Qt::Key_V, Qt::ControlModifier);
-  Key(Qt::Key_Return);
+  PasteIntoFocusedCell();
   EXPECT_TRUE(CloseBoxesShownBy([&] { ClickFind(); }).empty());
   EXPECT_EQ(Row(form_->StringGrid2), QStringList({"6", "2", "8", "4", "10"}));
 }

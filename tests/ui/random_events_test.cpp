@@ -152,22 +152,18 @@ Step RandomStep(std::mt19937& random) {
   return {Step::kClickFind, {}, Qt::Key_unknown, Qt::NoModifier, 0};
 }
 
-class RandomEvents : public testing::Test, public MainWindowTest {
+class RandomEvents : public MainWindowTest {
  protected:
   void Perform(const Step& step) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) focus = form_.get();
     switch (step.kind) {
-      case Step::kCharacter: {
-        // Printable ASCII keys have the code of their upper-case character; others type text only.
-        const char16_t code = step.text.at(0).toUpper().unicode();
-        const auto key = code >= 0x20 && code < 0x7F ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, focus, key, step.text, Qt::NoModifier);
+      case Step::kCharacter:
+        SendCharacter(focus, step.text);
         break;
-      }
       case Step::kNumber:
         TypeKeys(step.text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Key(Qt::Key_Tab);
         break;
       case Step::kKey:
         QTest::keyClick(focus, step.key, step.modifiers);

@@ -1,0 +1,62 @@
+#include "framework/qt/grid_cell_accessible.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QWidget>
+
+#include "framework/qt/t_string_grid.h"
+
+GridCellAccessible::GridCellAccessible(TStringGrid* grid, int column, int row)
+    : grid_(grid), column_(column), row_(row) {}
+
+bool GridCellAccessible::isValid() const {
+  return grid_ && column_ < grid_->ColCount() && row_ < grid_->RowCount();
+}
+
+QWindow* GridCellAccessible::window() const {
+  return grid_ ? grid_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* GridCellAccessible::parent() const {
+  return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
+}
+
+QString GridCellAccessible::text(QAccessible::Text type) const {
+  if (!isValid() || type != QAccessible::Name) return {};
+  return QString::fromStdString(grid_->Cells(column_, row_));
+}
+
+QRect GridCellAccessible::rect() const {
+  if (!isValid()) return {};
+  const QRect cell = grid_->visualRect(grid_->model()->index(row_, column_));
+  return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::State GridCellAccessible::state() const {
+  QAccessible::State state;
+  if (!isValid()) {
+    state.invalid = true;
+    return state;
+  }
+  const QModelIndex cell = grid_->model()->index(row_, column_);
+  const bool selectable = cell.flags().testFlag(Qt::ItemIsSelectable);
+  state.focusable = selectable;
+  state.selectable = selectable;
+  state.selected = isSelected();
+  state.editable = cell.flags().testFlag(Qt::ItemIsEditable);
+  state.invisible = !grid_->viewport()->rect().intersects(grid_->visualRect(cell));
+  // Only the grid that takes the typing has a focused cell; while its editor is open, the editor
+  // is focused instead.
+  state.focused = grid_->hasFocus() && grid_->isActiveWindow() && grid_->currentIndex() == cell;
+  return state;
+}
+
+void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableCellInterface)
+    return static_cast<QAccessibleTableCellInterface*>(this);
+  return nullptr;
+}
+
+bool GridCellAccessible::isSelected() const {
+  return isValid() && grid_->selectionModel()->isSelected(grid_->model()->index(row_, column_));
+}
