@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QImage>
 #include <QTest>
 #include <array>
 #include <string>
@@ -134,6 +135,97 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MalformedXml",
                     Description("<widget class=\"TLabel\" name=\"Label1\">"),
                     {"well-formed"}}),
+    CaseName());
+
+// A grid named StringGrid1 with `settings` among its stored properties.
+std::string Grid(const std::string& settings) {
+  return R"(<widget class="TStringGrid" name="StringGrid1">)" + settings + "</widget>";
+}
+
+std::string Number(const std::string& setting, int value) {
+  return R"(<property name=")" + setting + R"(" stdset="0"><number>)" + std::to_string(value) +
+         "</number></property>";
+}
+
+std::string Options(const std::string& names) {
+  return R"(<property name="Options" stdset="0"><string notr="true">)" + names +
+         "</string></property>";
+}
+
+// A grid setting that the grid would ignore, or honour only in part, is refused by name.
+std::vector<RefusedCase> GridSettingsNotHonoured() {
+  std::vector<RefusedCase> rows = {
+      {"FixedCols", Description(Grid(Number("FixedCols", 1))), {"StringGrid1", "FixedCols 1"}},
+      {"FixedRows", Description(Grid(Number("FixedRows", 2))), {"StringGrid1", "FixedRows 2"}},
+      {"VertLineAlone", Description(Grid(Options("goVertLine|goEditing"))), {"goVertLine alone"}},
+      {"HorzLineAlone", Description(Grid(Options("goHorzLine"))), {"goHorzLine alone"}},
+      {"WideLines", Description(Grid(Number("GridLineWidth", 2))), {"GridLineWidth 2"}},
+      {"UnknownOption",
+       Description(Grid(Options("goEditing|goSorting"))),
+       {"Options", "StringGrid1", "TStringGrid"}},
+  };
+  for (const char* option :
+       {"goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+        "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"}) {
+    rows.push_back({option,
+                    Description(Grid(Options(std::string("goEditing|") + option))),
+                    {"StringGrid1", option}});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,
+                         testing::ValuesIn(GridSettingsNotHonoured()), CaseName());
+
+struct HonouredCase {
+  const char* name;
+  std::string settings;  // besides three 40-pixel columns and two 20-pixel rows
+  QRect cell;            // where the cell of column 2, row 1 lies
+  bool lines;
+  qsizetype selected_by_shift_right;  // cells selected by Shift+Right from the first cell
+};
+
+void PrintTo(const HonouredCase& row, std::ostream* out) { *out << row.name; }
+
+class GridSettingsHonoured : public testing::TestWithParam<HonouredCase> {};
+
+TEST_P(GridSettingsHonoured, ShapeTheGridAsStored) {
+  TTestForm form;
+  Build(form, Description(Grid(Number("ColCount", 3) + Number("RowCount", 2) +
+                               Number("DefaultColWidth", 40) + Number("DefaultRowHeight", 20) +
+                               GetParam().settings)));
+  auto* grid = form.findChild<TStringGrid*>("StringGrid1");
+  ASSERT_NE(grid, nullptr);
+  form.resize(200, 100);
+  grid->setGeometry(0, 0, 150, 60);
+  form.show();
+  EXPECT_EQ(grid->visualRect(grid->model()->index(1, 2)), GetParam().cell);
+
+  // In the second row, which nothing selects: where a line would follow the first column, and
+  // inside that column.
+  const QImage picture = grid->viewport()->grab().toImage();
+  const qreal ratio = picture.devicePixelRatio();
+  const bool line_drawn =
+      picture.pixelColor(QPoint(40, 30) * ratio) != picture.pixelColor(QPoint(30, 30) * ratio);
+  EXPECT_EQ(line_drawn, GetParam().lines);
+
+  QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), GetParam().selected_by_shift_right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridSettingsHonoured,
+    testing::Values(
+        HonouredCase{"ClassDefaults", "", QRect(82, 21, 40, 20), true, 2},
+        HonouredCase{"NoLineWidth", Number("GridLineWidth", 0), QRect(80, 20, 40, 20), false, 2},
+        HonouredCase{"NoLineOptions", Options("goRangeSelect"), QRect(80, 20, 40, 20), false, 2},
+        HonouredCase{"NoRangeSelect",
+                     Options("goFixedVertLine|goFixedHorzLine|goVertLine|goHorzLine"),
+                     QRect(82, 21, 40, 20), true, 1},
+        HonouredCase{"RangeSelectWhileEditing",
+                     Options("goVertLine|goHorzLine|goRangeSelect|goEditing") +
+                         Number("FixedCols", 0) + Number("FixedRows", 0),
+                     QRect(82, 21, 40, 20), true, 2}),
     CaseName());
 
 }  // namespace
