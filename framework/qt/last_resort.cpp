@@ -1,10 +1,210 @@
 #include "framework/qt/last_resort.h"
 
-#include "framework/common/last_resort.h"
+#include <cxxabi.h>
 
-QString LastResortText(const QString& class_name, const QString& module, const void* address,
-                       const QString& message) {
-  return QString::fromStdString(LastResortText(std::string_view(class_name.toStdString()),
-                                               module.toStdString(), address,
-                                               message.toStdString()));
+#include <QApplication>
+#include <QMessageBox>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <typeinfo>
+
+#include "framework/qt/memory_headroom.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARRAYS_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#define ARRAYS_ADDRESS_SANITIZER
+#endif
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+namespace {
+
+// Enough for the box and the thread that Qt starts for it (a thread's stack is 8 MiB by default).
+constexpr std::size_t kBoxReserve = std::size_t{16} << 20;
+
+std::array<char, 4096> module_path{};
+std::string_view module_name;
+std::array<char, 8192> report{};
+std::unique_ptr<MemoryReserve> box_reserve;
+volatile std::sig_atomic_t reported = 0;
+
+class Writer {
+ public:
+  explicit Writer(std::span<char> buffer) : buffer_(buffer) {}
+  void Add(std::string_view text) {
+    const std::size_t room = buffer_.size() - used_;
+    const std::size_t length = std::min(text.size(), room);
+    std::copy_n(text.data(), length, buffer_.data() + used_);
+    used_ += length;
+  }
+  void AddHex(std::uintptr_t value) {
+    std::array<char, 2 * sizeof(value)> digits{};
+    for (std::size_t i = digits.size(); i-- > 0; value >>= 4) {
+      digits[i] = "0123456789ABCDEF"[value & 0xF];
+    }
+    Add({digits.data(), digits.size()});
+  }
+  std::size_t Used() const { return used_; }
+  std::string_view Text() const { return {buffer_.data(), used_}; }
+
+ private:
+  std::span<char> buffer_;
+  std::size_t used_ = 0;
+};
+
+void WriteToStderr(std::string_view text) noexcept {
+#ifndef _WIN32
+  while (!text.empty()) {
+    const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+#else
+  std::fwrite(text.data(), 1, text.size(), stderr);
+#endif
 }
+
+// The class name as written in the source; the compiler's encoded name when memory is too short
+// to decode it.
+std::string_view ClassName(const std::type_info* type,
+                           std::unique_ptr<char, decltype(&std::free)>& readable) {
+  if (!type) return "unknown";
+  int status = 0;
+  readable.reset(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status));
+  return status == 0 && readable ? readable.get() : type->name();
+}
+
+std::string_view CurrentMessage() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "An error of unknown kind occurred";
+  }
+}
+
+void ShowBox(std::string_view text) {
+  if (!qApp) return;  // no display to show a box on
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                  QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+#ifndef _WIN32
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS};
+std::array<char, 64 * 1024> fault_stack{};
+
+extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
+  if (!reported) {
+    reported = 1;
+    std::array<char, 512> text{};
+    Writer message(text);
+    message.Add("Access violation at address ");
+    message.AddHex(reinterpret_cast<std::uintptr_t>(info->si_addr));
+    WriteToStderr(FormatLastResort(report, signal == SIGBUS ? "SIGBUS" : "SIGSEGV", module_name,
+                                   info->si_addr, message.Text()));
+  }
+  ::_exit(1);
+}
+
+void SetFaultNet(bool on) noexcept {
+#ifdef ARRAYS_ADDRESS_SANITIZER
+  return;  // the sanitizer reports a fault itself, with more than this net could say
+#endif
+  if (on) {
+    stack_t stack{};
+    stack.ss_sp = fault_stack.data();
+    stack.ss_size = fault_stack.size();
+    sigaltstack(&stack, nullptr);
+  }
+  struct sigaction action {};
+  if (on) {
+    action.sa_sigaction = OnMemoryFault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  } else {
+    action.sa_handler = SIG_DFL;
+  }
+  sigemptyset(&action.sa_mask);
+  for (int signal : kFaultSignals) sigaction(signal, &action, nullptr);
+}
+#else
+void SetFaultNet(bool) noexcept {}
+#endif
+
+}  // namespace
+
+std::string_view FormatLastResort(std::span<char> buffer, std::string_view class_name,
+                                  std::string_view module, const void* address,
+                                  std::string_view message) noexcept {
+  const std::string_view period = !message.empty() && message.back() != '.' ? "." : "";
+  Writer text(buffer);
+  text.Add("Exception ");
+  text.Add(class_name);
+  text.Add(" in module ");
+  text.Add(module);
+  text.Add(" at ");
+  text.AddHex(reinterpret_cast<std::uintptr_t>(address));
+  text.Add(".\r\n");
+  // The message gives way to the closing characters when the buffer is short.
+  const std::size_t ending = period.size() + 2;
+  const std::size_t room = buffer.size() - std::min(buffer.size(), text.Used() + ending);
+  text.Add(message.substr(0, room));
+  text.Add(period);
+  text.Add("\r\n");
+  return text.Text();
+}
+
+LastResort::LastResort(const char* program_path) noexcept {
+  reported = 0;
+  std::string_view path = program_path ? program_path : "";
+#ifndef _WIN32
+  // The file that runs, as the loader found it; the command's own name only if that is unknown.
+  const ssize_t length = ::readlink("/proc/self/exe", module_path.data(), module_path.size());
+  if (length > 0 && static_cast<std::size_t>(length) < module_path.size()) {
+    path = {module_path.data(), static_cast<std::size_t>(length)};
+  }
+#endif
+  module_name = path.substr(path.find_last_of('/') + 1);
+  box_reserve = std::unique_ptr<MemoryReserve>(new (std::nothrow) MemoryReserve(kBoxReserve));
+  SetFaultNet(true);
+}
+
+LastResort::~LastResort() {
+  SetFaultNet(false);
+  box_reserve.reset();
+}
+
+void LastResort::Report(const void* catch_address) noexcept {
+  if (box_reserve) box_reserve->Release();
+  SetFaultNet(true);  // a box that crashes for want of memory still ends with exit code 1
+  std::unique_ptr<char, decltype(&std::free)> readable(nullptr, &std::free);
+  const std::string_view text =
+      FormatLastResort(report, ClassName(abi::__cxa_current_exception_type(), readable),
+                       module_name, catch_address, CurrentMessage());
+  reported = 1;
+  WriteToStderr(text);
+  try {
+    ShowBox(text);
+  } catch (...) {
+    // The report is on stderr; the box could not be shown.
+  }
+}
+
+void EndStartUpFaultNet() noexcept { SetFaultNet(false); }

@@ -1,9 +1,33 @@
-// The text of the box that reports an error escaping the program's entry sequence.
+// The last resort for an error that escapes the program's entry sequence, as when memory runs out
+// while the main form is built: the report goes to stderr by a path that cannot fail, then, when
+// it can still be shown, into a task-modal box captioned "Application Error".
 #pragma once
 
-#include <QString>
+#include <cstddef>
+#include <span>
+#include <string_view>
 
-// "Exception <class> in module <module> at <address>.\r\n<message>[.]\r\n", where "." follows a
-// message that is not empty and does not end in ".".
-QString LastResortText(const QString& class_name, const QString& module, const void* address,
-                       const QString& message);
+// Fills `buffer` with "Exception <class> in module <module> at <address>.\r\n<message>[.]\r\n",
+// where "." follows a message that is not empty and does not end in "."; a message too long for
+// the buffer is cut. Returns the text made. Allocates nothing.
+std::string_view FormatLastResort(std::span<char> buffer, std::string_view class_name,
+                                  std::string_view module, const void* address,
+                                  std::string_view message) noexcept;
+
+// Readies the last resort while memory is still plentiful (the module's name, room for the box)
+// and, until `EndStartUpFaultNet`, turns a memory fault into the last resort's text on stderr and
+// exit code 1 instead of a crash: with memory gone, Qt dereferences allocations it never checks.
+class LastResort {
+ public:
+  explicit LastResort(const char* program_path) noexcept;
+  ~LastResort();
+  LastResort(const LastResort&) = delete;
+  LastResort& operator=(const LastResort&) = delete;
+
+  // Reports the exception being handled, caught at `catch_address`: the text to stderr, then the
+  // box when there is an application to show it. Call only inside a catch block.
+  void Report(const void* catch_address) noexcept;
+};
+
+// The main window has been painted: from here on a fault is no longer taken for exhausted memory.
+void EndStartUpFaultNet() noexcept;

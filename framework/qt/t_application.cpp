@@ -12,8 +12,10 @@
 #include "framework/qt/error_text.h"
 #include "framework/qt/event_dispatch.h"
 #include "framework/qt/exception_info.h"
+#include "framework/qt/last_resort.h"
 #include "framework/qt/long_message.h"
 #include "framework/qt/main_icon.h"
+#include "framework/qt/memory_headroom.h"
 #include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
@@ -33,6 +35,30 @@ class GuardedApplication : public QApplication {
       ReportEventError(std::current_exception());
       return false;
     }
+  }
+};
+
+// Room that building the main form and painting it first need, with a wide margin. Qt starts its
+// accessibility bus thread on the way, and waits forever for a thread it could not start.
+constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
+
+// Ends the start-up's net for memory faults once the main window has been painted.
+class FirstPaintWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            EndStartUpFaultNet();
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
   }
 };
 
@@ -63,13 +89,16 @@ TApplication::TApplication(int& argc, char** argv)
   Application = this;
 }
 
+void TApplication::PrepareMainForm() { EnsureMemoryHeadroom(kFormHeadroom); }
+
 TApplication::~TApplication() {
   components_.clear();
   Application = nullptr;
 }
 
 void TApplication::Run() {
-  if (!main_form_ || terminated_) return;
+  if (!main_form_ || terminated_ || TerminationRequested()) return;
+  main_form_->installEventFilter(new FirstPaintWatch(main_form_));
   switch (ShowStateFor(LauncherShowCommand())) {
     case ShowState::kMaximized:
       main_form_->showMaximized();

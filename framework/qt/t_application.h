@@ -30,6 +30,7 @@ class TApplication {
   // becomes the main form.
   template <class Form>
   void CreateForm(Form*& reference) {
+    if (!main_form_) PrepareMainForm();
     auto form = std::make_unique<Form>();
     reference = form.get();
     if (!main_form_) main_form_ = form.get();
@@ -47,6 +48,9 @@ class TApplication {
   void ShowException(const QString& message);
 
  private:
+  // Makes sure that memory will not run out while the main form is built and first painted.
+  static void PrepareMainForm();
+
   std::unique_ptr<QApplication> qt_;  // first made, last destroyed
   QString title_;
   bool terminated_ = false;

@@ -73,6 +73,9 @@ bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Show:
+      NameTaskbarEntry();
+      FitOuterSize();
+      break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
@@ -217,5 +220,14 @@ void TForm::FocusNextControl(bool forward) {
       next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return;
     }
+  }
+}
+
+// The taskbar entry shows the application title, not the caption. Qt gives a window no taskbar
+// entry apart from the window itself, but on X11 it passes the icon text on as the window's icon
+// name (_NET_WM_ICON_NAME), which panels that label their entries by icon name show.
+void TForm::NameTaskbarEntry() {
+  if (Application && windowIconText() != Application->Title()) {
+    setWindowIconText(Application->Title());
   }
 }

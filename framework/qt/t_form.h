@@ -51,6 +51,7 @@ class TForm : public QWidget {
   QWidget* ControlOf(QWidget* widget) const;
   void AddControlKeys();
   void FocusNextControl(bool forward);
+  void NameTaskbarEntry();
 
   int left_ = 0;
   int top_ = 0;

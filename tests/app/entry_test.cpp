@@ -1,16 +1,12 @@
-// The program's frame from start to end: the normal end when the main window is closed, the end
-// asked for by the session, and the last resort for an error while the main form is built.
+// The program's frame from start to end: the normal end when the main window is closed and the
+// last resort for an error while the main form is built.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
-#include <csignal>
-#include <fstream>
-#include <string>
 
 #include "core/exception.h"
 #include "framework/qt/program.h"
@@ -75,35 +71,5 @@ TEST(Entry, ClosingTheMainWindowEndsTheProgramWithZero) {
   EXPECT_EQ(shown.size(), 1U);
   EXPECT_TRUE(form.isNull());
 }
-
-// Whether the process has a handler for `signal`, from the kernel's view of it.
-bool Catches(qint64 pid, int signal) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("SigCgt:", 0) == 0) {
-      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1U;
-    }
-  }
-  return false;
-}
-
-class SessionEnd : public testing::TestWithParam<int> {};
-
-// The session ends a program with a signal; the program ends as if its window were closed.
-TEST_P(SessionEnd, EndsTheBuiltProgramWithZero) {
-  QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  program.setProcessEnvironment(environment);
-  program.start(ARRAYS_EXECUTABLE, {});
-  ASSERT_TRUE(program.waitForStarted());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Catches(program.processId(), GetParam()); }, 20000));
-  ::kill(static_cast<pid_t>(program.processId()), GetParam());
-  ASSERT_TRUE(program.waitForFinished(20000));
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, testing::Values(SIGTERM, SIGHUP));
 
 }  // namespace

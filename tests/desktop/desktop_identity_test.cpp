@@ -11,6 +11,7 @@
 
 #include "framework/qt/default_title.h"
 #include "framework/qt/main_icon.h"
+#include "framework/qt/t_application.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -63,8 +64,10 @@ TEST_F(DesktopIdentity, DesktopEntryMatchesTheRunningProgram) {
             DefaultTitle(QCoreApplication::applicationFilePath()));
   const QString title = DefaultTitle("/usr/bin/" + entry["Exec"].section(' ', 0, 0));
   EXPECT_EQ(entry["StartupWMClass"], title);
-  // The launcher is named as the program is known; the taskbar shows the title.
+  // The launcher is named as the program is known; the taskbar shows the title, which panels that
+  // label entries by icon name find as the window's icon name.
   EXPECT_EQ(entry["Name"], "Arrays");
+  EXPECT_EQ(form_->windowIconText(), Application->Title());
   // Qt adds a set display name to every window caption.
   EXPECT_EQ(form_->windowTitle(), "Form1");
 }

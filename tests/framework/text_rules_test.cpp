@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <string>
+#include <vector>
 
+#include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
 #include "framework/qt/error_text.h"
 #include "framework/qt/last_resort.h"
-#include "framework/common/show_state.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -79,15 +81,30 @@ TEST(ShowStateFor, LauncherCommands) {
 #endif
 }
 
-TEST(LastResortText, FollowsTheTemplate) {
+std::string LastResort(std::string_view class_name, std::string_view message,
+                       std::size_t buffer_size = 512) {
+  std::vector<char> buffer(buffer_size);
   const int anchor = 0;
-  const QString text = LastResortText("std::bad_alloc", "arrays", &anchor, "std::bad_alloc");
+  return std::string(FormatLastResort(buffer, class_name, "arrays", &anchor, message));
+}
+
+TEST(LastResortText, FollowsTheTemplate) {
+  const std::string text = LastResort("std::bad_alloc", "std::bad_alloc");
   const QRegularExpression form(
       "^Exception std::bad_alloc in module arrays at [0-9A-F]{16}\\.\r\nstd::bad_alloc\\.\r\n$");
-  EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
-  EXPECT_TRUE(LastResortText("E", "m", nullptr, "done.").endsWith(".\r\ndone.\r\n"));
-  EXPECT_TRUE(LastResortText("E", "m", nullptr, "why?").endsWith("why?.\r\n"));
-  EXPECT_TRUE(LastResortText("E", "m", nullptr, "").endsWith(".\r\n\r\n"));
+  EXPECT_TRUE(form.match(QString::fromStdString(text)).hasMatch()) << text;
+  EXPECT_TRUE(LastResort("E", "done.").ends_with(".\r\ndone.\r\n"));
+  EXPECT_TRUE(LastResort("E", "why?").ends_with("why?.\r\n"));
+  EXPECT_TRUE(LastResort("E", "a!").ends_with("a!.\r\n"));  // its own rule, not the error box's
+  EXPECT_TRUE(LastResort("E", "").ends_with(".\r\n\r\n"));
+}
+
+// A message longer than the room is cut; the text still ends as the template says.
+TEST(LastResortText, CutsAMessageTooLongForItsBuffer) {
+  const std::string text = LastResort("E", std::string(1000, 'x'), 100);
+  EXPECT_EQ(text.size(), 100U);
+  EXPECT_TRUE(text.ends_with("xxx.\r\n")) << text;
+  EXPECT_EQ(LastResort("ClassNameLongerThanTheBuffer", "m", 10), "Exception ");
 }
 
 }  // namespace
