@@ -53,7 +53,13 @@ FormDescription ReadFormResource(std::string_view resource) {
   if (!file.open(QIODevice::ReadOnly)) {
     throw EReadError("The program holds no form description " + String(resource) + ".");
   }
-  XmlStreamReader reader(file.readAll());
+  const QByteArray document = file.readAll();
+  return ReadFormDescription(
+      std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+}
+
+FormDescription ReadFormDescription(std::string_view document) {
+  XmlStreamReader reader(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
   return ReadDesignerForm(reader);
 }
 

@@ -30,8 +30,12 @@ FormDescription ReadFormResource(std::string_view resource) {
   const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) throw EReadError("The program holds no form description " + String(resource) + ".");
-  XmlLiteReader reader(
+  return ReadFormDescription(
       std::string_view(static_cast<const char*>(data), SizeofResource(module, found)));
+}
+
+FormDescription ReadFormDescription(std::string_view document) {
+  XmlLiteReader reader(document);
   return ReadDesignerForm(reader);
 }
 

@@ -24,10 +24,10 @@ String ModuleName() {
 
 }  // namespace
 
-int RunProgram(int& /*argc*/, char** /*argv*/, const std::function<void()>& entry) noexcept {
+int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept {
   std::optional<TApplication> application;
   try {
-    application.emplace();
+    application.emplace(argc, argv);
     entry();
     return 0;
   } catch (...) {

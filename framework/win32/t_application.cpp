@@ -52,7 +52,7 @@ void ReportEventError(std::exception_ptr error) noexcept {
   }
 }
 
-TApplication::TApplication()
+TApplication::TApplication(int& /*argc*/, char** /*argv*/)
     : TComponent(nullptr), title_(DefaultTitle(ExecutablePath(), "\\/", LowerCase)) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class{};
@@ -90,10 +90,11 @@ void TApplication::Run() {
       ShowWindow(form, SW_SHOWMAXIMIZED);
       break;
     case ShowState::kMinimizedInactive:
-      // Only the taskbar entry; the main form is minimised and hidden until it is restored.
-      ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+      main_form_placed_ = false;
+      // Only the taskbar entry: the main form is minimised with it, and an owner that is
+      // minimised hides the windows it owns until it is restored.
       ShowWindow(form, SW_SHOWMINNOACTIVE);
-      ShowWindow(form, SW_HIDE);
+      ShowWindow(handle_, SW_SHOWMINNOACTIVE);
       break;
     case ShowState::kNormal:
       ShowWindow(handle_, SW_SHOWNOACTIVATE);
@@ -125,16 +126,20 @@ void TApplication::Terminate() {
 }
 
 void TApplication::Minimize() {
-  if (main_form_) {
-    ShowWindow(main_form_->Handle(), SW_SHOWMINNOACTIVE);
-    ShowWindow(main_form_->Handle(), SW_HIDE);
-  }
+  if (main_form_) ShowWindow(main_form_->Handle(), SW_SHOWMINNOACTIVE);
   ShowWindow(handle_, SW_MINIMIZE);
 }
 
 void TApplication::Restore() {
   if (!main_form_) return;
   ShowWindow(main_form_->Handle(), SW_RESTORE);
+  // A form first shown minimised has never been at its stored place: a window manager may have
+  // put it elsewhere while it was an icon.
+  if (!main_form_placed_) {
+    SetWindowPos(main_form_->Handle(), nullptr, main_form_->Left(), main_form_->Top(),
+                 main_form_->Width(), main_form_->Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    main_form_placed_ = true;
+  }
   SetForegroundWindow(main_form_->Handle());
 }
 

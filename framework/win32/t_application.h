@@ -13,7 +13,8 @@
 
 class TApplication : public TComponent {
  public:
-  TApplication();
+  // The arguments are the program's command line, which the application object does not read.
+  TApplication(int& argc, char** argv);
   ~TApplication() override;
 
   const String& Title() const { return title_; }
@@ -54,6 +55,7 @@ class TApplication : public TComponent {
   HWND handle_ = nullptr;
   bool terminated_ = false;
   TForm* main_form_ = nullptr;
+  bool main_form_placed_ = true;  // the main form has been shown at its stored place
 };
 
 // The program's application object, while it exists.

@@ -1,0 +1,127 @@
+// What the form builder refuses at load, on either platform: each refusal is an error that names
+// what it refuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/framework/test_form.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+struct RefusedCase {
+  const char* name;
+  std::string description;
+  std::vector<std::string> named;  // what the error must name
+};
+
+class RefusedDescription : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedDescription, FailsToLoadNamingWhatItRefuses) {
+  TTestForm form;
+  try {
+    BuildTestForm(form, GetParam().description);
+    FAIL() << "the description was built";
+  } catch (const EReadError& error) {
+    for (const std::string& name : GetParam().named) {
+      EXPECT_NE(error.Message().find(name), std::string::npos)
+          << "\"" << error.Message() << "\" does not name " << name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, RefusedDescription,
+    testing::Values(
+        RefusedCase{"UnknownSetting",
+                    TestFormDescription(R"(<widget class="TButton" name="Button1">
+                      <property name="Colour"><string>clRed</string></property></widget>)"),
+                    {"Colour", "Button1", "TButton"}},
+        RefusedCase{"ValueTheSettingCannotTake",
+                    TestFormDescription(R"(<widget class="TLabel" name="Label1">
+                      <property name="geometry"><string>wide</string></property></widget>)"),
+                    {"geometry", "Label1"}},
+        RefusedCase{"UnknownClass",
+                    TestFormDescription(R"(<widget class="TMemo" name="Memo1"/>)"),
+                    {"TMemo", "Memo1"}},
+        RefusedCase{"HandlerOfAnotherType",
+                    TestFormDescription(R"(<widget class="TButton" name="Button1">
+                      <property name="OnClick"><string>Untyped</string></property></widget>)"),
+                    {"Untyped", "TNotifyEvent", "OnClick", "Button1"}},
+        RefusedCase{"MissingHandler",
+                    TestFormDescription(R"(<widget class="TButton" name="Button1">
+                      <property name="OnClick"><string>Button2Click</string></property></widget>)"),
+                    {"Button2Click", "Button1"}},
+        RefusedCase{"EventTheControlLacks",
+                    TestFormDescription(R"(<widget class="TLabel" name="Label1">
+                      <property name="OnClick"><string>Button1Click</string></property></widget>)"),
+                    {"OnClick", "Label1", "TLabel"}},
+        RefusedCase{"FieldOfAnotherClass",
+                    TestFormDescription(R"(<widget class="TLabel" name="Button1"/>)"),
+                    {"Button1", "TLabel", "TButton"}},
+        RefusedCase{"UnknownBuddy",
+                    TestFormDescription(R"(<widget class="TLabel" name="Label1">
+                      <property name="buddy"><cstring>StringGrid9</cstring></property></widget>)"),
+                    {"StringGrid9", "buddy", "Label1"}},
+        RefusedCase{
+            "UnknownTabStop",
+            TestFormDescription(kTestButton, "<tabstops><tabstop>Edit1</tabstop></tabstops>"),
+            {"Edit1", "tab order"}},
+        RefusedCase{
+            "TwoControlsOfOneName", TestFormDescription(kTestButton + kTestButton), {"Button1"}},
+        RefusedCase{"SignalConnection",
+                    TestFormDescription(kTestButton, "<connections><connection/></connections>"),
+                    {"connects signals"}},
+        RefusedCase{"Layout",
+                    TestFormDescription(R"(<layout class="QVBoxLayout" name="layout"/>)"),
+                    {"layout"}},
+        RefusedCase{"ValueKindNotRead",
+                    TestFormDescription(R"(<widget class="TLabel" name="Label1">
+                      <property name="palette"><palette/></property></widget>)"),
+                    {"palette", "Label1"}},
+        RefusedCase{"MalformedXml",
+                    TestFormDescription("<widget class=\"TLabel\" name=\"Label1\">"),
+                    {"well-formed"}}),
+    CaseName());
+
+#ifndef ARRAYS_FRAMEWORK_WIN32
+// A grid setting that the grid would ignore, or honour only in part, is refused by name; so far by
+// the Qt grid only.
+std::vector<RefusedCase> GridSettingsNotHonoured() {
+  std::vector<RefusedCase> rows = {
+      {"FixedCols",
+       TestFormDescription(TestGrid(NumberSetting("FixedCols", 1))),
+       {"StringGrid1", "FixedCols 1"}},
+      {"FixedRows",
+       TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
+       {"StringGrid1", "FixedRows 2"}},
+      {"VertLineAlone",
+       TestFormDescription(TestGrid(OptionsSetting("goVertLine|goEditing"))),
+       {"goVertLine alone"}},
+      {"HorzLineAlone",
+       TestFormDescription(TestGrid(OptionsSetting("goHorzLine"))),
+       {"goHorzLine alone"}},
+      {"WideLines",
+       TestFormDescription(TestGrid(NumberSetting("GridLineWidth", 2))),
+       {"GridLineWidth 2"}},
+      {"UnknownOption",
+       TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
+       {"Options", "StringGrid1", "TStringGrid"}},
+  };
+  for (const char* option :
+       {"goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+        "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"}) {
+    rows.push_back(
+        {option,
+         TestFormDescription(TestGrid(OptionsSetting(std::string("goEditing|") + option))),
+         {"StringGrid1", option}});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,
+                         testing::ValuesIn(GridSettingsNotHonoured()), CaseName());
+#endif
+
+}  // namespace
