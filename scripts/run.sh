@@ -6,5 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-dependencies.sh" run
+# A display that is named but unreachable is said before the build, not after it.
+"$root/scripts/start-program.sh" --check
 "$root/scripts/build.sh" run >/dev/null
 exec "$root/scripts/start-program.sh" "$root/build-run/app/arrays" "$@"

@@ -2,6 +2,7 @@
 # Starts a built program wherever this is run; scripts/run.sh builds the program and calls it.
 #
 #   scripts/start-program.sh PROGRAM [ARGUMENT...]
+#   scripts/start-program.sh --check    only the check that a display named is reachable
 #
 # With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there; a display that is named but
 # cannot be reached gets one line and exit code 1. Without one, or with ARRAYS_VNC=1, the window
@@ -28,15 +29,18 @@ display_reachable() {
     { [ -n "${DISPLAY:-}" ] && timeout 10 xdpyinfo >/dev/null 2>&1; }
 }
 
+display_named() { [ "${ARRAYS_VNC:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
+
+if display_named && ! display_reachable; then
+  echo "Cannot reach the display" \
+    "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
+    "unset both to see the window in a VNC viewer instead." >&2
+  exit 1
+fi
+[ "$program" != --check ] || exit 0
+
 if [ "${ARRAYS_VNC:-}" != 1 ]; then
-  if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    if ! display_reachable; then
-      echo "Cannot reach the display (DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
-        "unset both to see the window in a VNC viewer instead." >&2
-      exit 1
-    fi
-    exec "$program" "$@"
-  fi
+  display_named && exec "$program" "$@"
   echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set): serving the window through" \
     "VNC, to this machine only."
 fi
@@ -65,10 +69,10 @@ fail() {
   exit 1
 }
 
-# Waits up to ten seconds for a file to hold a line matching a pattern while a process lives.
+# Waits up to thirty seconds for a file to hold a line matching a pattern while a process lives.
 wait_for_line() {
   local file="$1" pattern="$2" pid="$3"
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     grep -q "$pattern" "$file" 2>/dev/null && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
@@ -106,9 +110,10 @@ password="$(random_hex 4)"
 (umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
 port_option=()
 [ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")
-x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 "${port_option[@]}" \
-  -passwdfile "rm:$scratch/passwd" -forever -shared -quiet -o "$scratch/x11vnc.log" \
-  >"$scratch/x11vnc.out" 2>&1 &
+# IPv4's loopback address only: asked for IPv6 too, x11vnc also waits seconds for a name lookup.
+x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 -rfbportv6 -1 \
+  "${port_option[@]}" -passwdfile "rm:$scratch/passwd" -forever -shared -quiet \
+  -o "$scratch/x11vnc.log" >"$scratch/x11vnc.out" 2>&1 &
 pids+=($!)
 wait_for_line "$scratch/x11vnc.out" '^PORT=' "${pids[-1]}" ||
   fail "Cannot serve VNC on 127.0.0.1 (with ARRAYS_VNC_PORT, is the port taken?):" \

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "framework/qt/error_display.h"
 #include "framework/qt/memory_headroom.h"
 
 #if defined(__has_feature)
@@ -98,10 +98,8 @@ std::string_view CurrentMessage() noexcept {
 
 void ShowBox(std::string_view text) {
   if (!qApp) return;  // no display to show a box on
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                  QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
+  ErrorBox box(QStringLiteral("Application Error"),
+               QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())), nullptr);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();

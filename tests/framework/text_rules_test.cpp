@@ -8,7 +8,7 @@
 
 #include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
-#include "framework/qt/error_text.h"
+#include "framework/qt/error_display.h"
 #include "framework/qt/last_resort.h"
 #include "tests/support/case_name.h"
 

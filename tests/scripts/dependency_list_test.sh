@@ -11,44 +11,48 @@ source_dir="$1"
 installer="$source_dir/scripts/install-dependencies.sh"
 
 # The rows: a command's section, then its entry scripts and the programs that the build and its
-# tools run without a script naming them.
+# tools run without a script naming them. "only:" takes a script without the scripts it names,
+# which the fresh root's check runs inside the root, where they install their own.
 rows=(
   "run       scripts/run.sh"
-  "test      scripts/test.sh .ci/run tests/scripts/private_display_test.sh cmake:tests file dpkg-shlibdeps"
+  "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh cmake:tests file dpkg-shlibdeps"
   "bench     scripts/bench.sh"
   "memcheck  scripts/memcheck.sh"
   "package   scripts/package.sh file dpkg-shlibdeps"
   "windows   scripts/windows.sh"
-  "fresh-root scripts/fresh-root-check.sh"
+  "fresh-root only:scripts/fresh-root-check.sh"
 )
 
 # sudo is how the list gets installed, so it cannot be on it.
 machine_provides=" sudo "
 
-# The first word of every command of a shell script, and the scripts of this repository that it
-# names. Good enough for this project's scripts; words that name no program are dropped later.
 without_comments() { sed -e 's/^[[:space:]]*#.*$//' -e 's/[[:space:]]#.*$//' "$1"; }
 
+# What may stand before a command's name: keywords, wrappers and variable assignments.
+prefixes='if|then|else|elif|do|while|until|!|exec|command|time|timeout [0-9]+|setsid'
+prefixes+='|env( -u [^ ]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*'
+
+# The first word of every command of a shell script: good enough for this project's scripts;
+# words that name no program are dropped later.
 first_words() {
   without_comments "$1" |
     sed -e 's/\$(/\n/g' | tr ';|&(){}`' '\n' |
-    sed -E -e 's/^[[:space:]]+//' \
-      -e ':strip' \
-      -e 's/^(if|then|else|elif|do|while|until|!|exec|command|time|timeout [0-9]+|setsid|env( -u [^ ]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*)[[:space:]]+//' \
-      -e 't strip' |
+    sed -E -e 's/^[[:space:]]+//' -e ":strip" -e "s/^($prefixes)[[:space:]]+//" -e "t strip" |
     awk '{ print $1 }' | tr -d "\"'"
 }
 
-# Programs of the scripts reachable from one entry script.
+# Programs of the scripts reachable from one entry script, or of that script alone.
 programs_of_script() {
-  local script="$1" word
+  local script="$1" follow="${2:-follow}" word
   [ -f "$source_dir/$script" ] || return 0
   case " $seen " in *" $script "*) return 0 ;; esac
   seen+=" $script"
-  for word in $(without_comments "$source_dir/$script" |
-    grep -oE '(scripts|packaging|\.ci)/[a-z-]+(\.sh)?' | sort -u); do
-    [ "$word" = "$script" ] || programs_of_script "$word"
-  done
+  if [ "$follow" = follow ]; then
+    for word in $(without_comments "$source_dir/$script" |
+      grep -oE '(scripts|packaging|\.ci)/[a-z-]+(\.sh)?' | sort -u); do
+      [ "$word" = "$script" ] || programs_of_script "$word"
+    done
+  fi
   first_words "$source_dir/$script" | grep -E '^[A-Za-z][A-Za-z0-9+_.-]*$' || true
 }
 
@@ -80,13 +84,19 @@ for row in "${rows[@]}"; do
   read -r section sources <<<"$row"
   listed=" $("$installer" --list "$section" | tr '\n' ' ') "
   # What the listed packages pull in with them.
-  pulled=" $(for p in $listed; do dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$p" 2>/dev/null; done |
-    tr ',|' '\n\n' | sed -E 's/^ *//; s/[ :(].*//' | sort -u | tr '\n' ' ') "
+  pulled=" $(for p in $listed; do
+    dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$p" 2>/dev/null
+  done | tr ',|' '\n\n' | sed -E 's/^ *//; s/[ :(].*//' | sort -u | tr '\n' ' ') "
   seen=""
   programs="$(for source in $sources; do
     case "$source" in
       cmake:*) programs_of_cmake "${source#cmake:}" ;;
-      */*) programs_of_script "$source" ;;
+      only:*) programs_of_script "${source#only:}" alone ;;
+      */*)
+        for script in $(cd "$source_dir" && echo $source); do
+          programs_of_script "$script"
+        done
+        ;;
       *) echo "$source" ;;
     esac
   done | sort -u)"

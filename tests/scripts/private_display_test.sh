@@ -49,7 +49,8 @@ display="$(sed -n 's/.*virtual display \(:[0-9]*\).*/\1/p' <<<"$connect")"
 [[ "$connect" =~ password:\ [0-9a-f]{8} ]] || fail "no password in '$connect'"
 
 # Without the cookie the server itself refuses: it is running, so the refusal is its answer.
-if env -u XAUTHORITY HOME="$scratch" xdpyinfo -display "$display" >/dev/null 2>"$scratch/xdpyinfo"; then
+if env -u XAUTHORITY HOME="$scratch" xdpyinfo -display "$display" >/dev/null \
+  2>"$scratch/xdpyinfo"; then
   fail "xdpyinfo opened $display without the cookie"
 fi
 grep -q 'Authorization required' "$scratch/xdpyinfo" ||
