@@ -50,3 +50,13 @@ GridOptions ParseGridOptions(std::string_view names) {
     names.remove_prefix(bar + 1);
   }
 }
+
+String GridOptionNames(GridOptions options) {
+  String names;
+  for (const auto& [name, option] : kNames) {
+    if (!(options & option)) continue;
+    if (!names.empty()) names += '|';
+    names += name;
+  }
+  return names;
+}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "framework/common/string.h"
+
 enum GridOption : std::uint32_t {
   goFixedVertLine = 1u << 0,
   goFixedHorzLine = 1u << 1,
@@ -29,3 +31,6 @@ inline constexpr GridOptions kDefaultGridOptions =
 // The options named in `names`, separated by "|" with optional spaces; the empty text is no
 // option. Throws std::invalid_argument naming the first name that is no grid option.
 GridOptions ParseGridOptions(std::string_view names);
+
+// The names of the options, in the order declared above, separated by "|".
+String GridOptionNames(GridOptions options);

@@ -44,11 +44,12 @@ void TStringGrid::OnPaint() {
       }
       Fill(dc, cell, background);
       if (line > 0) {
-        const bool lines = fixed ? (options_ & (goFixedVertLine | goFixedHorzLine)) != 0
-                                 : (options_ & (goVertLine | goHorzLine)) != 0;
-        const int line_colour = lines ? COLOR_BTNFACE : background;
-        Fill(dc, RECT{cell.right, cell.top, cell.right + line, cell.bottom + line}, line_colour);
-        Fill(dc, RECT{cell.left, cell.bottom, cell.right, cell.bottom + line}, line_colour);
+        const GridOptions vertical = fixed ? goFixedVertLine : goVertLine;
+        const GridOptions horizontal = fixed ? goFixedHorzLine : goHorzLine;
+        Fill(dc, RECT{cell.right, cell.top, cell.right + line, cell.bottom + line},
+             (options_ & vertical) ? COLOR_BTNFACE : COLOR_WINDOW);
+        Fill(dc, RECT{cell.left, cell.bottom, cell.right, cell.bottom + line},
+             (options_ & horizontal) ? COLOR_BTNFACE : COLOR_WINDOW);
       }
       if (current && editor_open_) continue;  // the editor shows the text
       const std::wstring text = ToUtf16(Cells(column, row));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/exception.h"
+#include "framework/common/read_error.h"
 #include "framework/win32/event_dispatch.h"
 #include "framework/win32/grid_accessible.h"
 #include "framework/win32/t_form.h"
@@ -137,6 +138,15 @@ SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
     return SettingResult::kUnfitValue;
   }
   return SettingResult::kApplied;
+}
+
+void TStringGrid::Loaded() const {
+  const GridOptions refused = options_ & kOptionsNotHonoured;
+  if (!refused) return;
+  const auto* form = dynamic_cast<const TComponent*>(Owner());
+  throw EReadError("The description of " + (form ? form->Name() : String()) + " gives " + Name() +
+                   " the options " + GridOptionNames(refused) + ", which a " + kClassName +
+                   " does not honour: it does not do what they ask.");
 }
 
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell

@@ -16,6 +16,10 @@ class TForm;
 class TStringGrid : public TWinControl {
  public:
   static constexpr const char* kClassName = "TStringGrid";
+  // What the grid does not do; a description that asks for it is refused as it is loaded.
+  static constexpr GridOptions kOptionsNotHonoured =
+      goDrawFocusSelected | goRowSizing | goColSizing | goRowMoving | goColMoving | goRowSelect |
+      goAlwaysShowEditor | goThumbTracking;
 
   explicit TStringGrid(TForm& form);
   ~TStringGrid() override;
@@ -45,6 +49,9 @@ class TStringGrid : public TWinControl {
   // The grid's own settings as a form description stores them: the counts and sizes as numbers,
   // Options as option names ("goEditing|goTabs"); besides what every control takes.
   form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+  // Once the stored description has been read into the grid, throws EReadError naming the
+  // options of kOptionsNotHonoured that it asks for.
+  void Loaded() const;
 
   // The focused cell.
   int Col() const { return col_; }

@@ -34,6 +34,8 @@ TEST_F(Win32GridOnAForm, HasTheClassDefaults) {
 }
 
 TEST(Win32GridOptions, ParseEveryNameAndRefuseAnUnknownOne) {
+  EXPECT_EQ(ParseGridOptions(GridOptionNames(0x7FFF)), 0x7FFFu) << "every name reads back";
+  EXPECT_EQ(GridOptionNames(goTabs | goVertLine), "goVertLine|goTabs");
   EXPECT_EQ(ParseGridOptions(""), 0u);
   EXPECT_EQ(ParseGridOptions("goEditing | goTabs"), goEditing | goTabs);
   EXPECT_EQ(ParseGridOptions("goFixedVertLine|goFixedHorzLine|goVertLine|goHorzLine|goRangeSelect"),
