@@ -76,9 +76,15 @@ class TStringGrid : public QTableView {
   bool EditorMode() const;
   // The open cell editor, or null.
   QWidget* CellEditor() const;
+  // Whether lines are drawn after the columns and the row.
+  bool ShowsGridLines() const;
+
+  // A cell's own area, without the grid line that follows it.
+  QRect visualRect(const QModelIndex& index) const override;
 
  protected:
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -102,6 +108,8 @@ class TStringGrid : public QTableView {
   void ApplySizes();
   void ApplyOptions();
   void UpdateScrollBars();
+  void DrawGridLines();
+  void DrawSunkenEdge();
 
   int col_count_ = 5;
   int row_count_ = 5;
