@@ -32,10 +32,6 @@ struct CellLook {
   QColor text;
 };
 
-CellLook FixedLook(const QPalette& palette) {
-  return {palette.brush(QPalette::Button), palette.color(QPalette::ButtonText)};
-}
-
 CellLook PlainLook(const QPalette& palette) {
   return {palette.brush(QPalette::Base), palette.color(QPalette::Text)};
 }
@@ -132,12 +128,10 @@ void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  const bool fixed = cells_->IsFixed(index);
-  const bool selected = !fixed && option.state.testFlag(QStyle::State_Selected);
   const bool focused_grid = HasKeyboardFocus(option.widget);
-  const CellLook look = fixed      ? FixedLook(option.palette)
-                        : selected ? SelectedLook(option.palette, focused_grid)
-                                   : PlainLook(option.palette);
+  const CellLook look = option.state.testFlag(QStyle::State_Selected)
+                            ? SelectedLook(option.palette, focused_grid)
+                            : PlainLook(option.palette);
 
   // The view hands over the cell's whole section; the cell is that without its grid line, which
   // the view draws over the section's end.

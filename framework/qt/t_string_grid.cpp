@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/common/read_error.h"
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
 #include "framework/qt/grid_cells.h"
@@ -33,6 +35,11 @@ bool TypesCharacter(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (key.key() == Qt::Key_Delete) return false;
   return StartsWithCharacter(key.text());
+}
+
+String Names(TStringGrid::GridOptions options) {
+  const QMetaEnum names = QMetaEnum::fromType<TStringGrid::GridOptions>();
+  return names.valueToKeys(static_cast<int>(options)).toStdString();
 }
 
 }  // namespace
@@ -74,23 +81,11 @@ void TStringGrid::SetCells(int column, int row, const String& text) {
 
 void TStringGrid::SetColCount(int count) {
   col_count_ = std::max(count, 1);
-  fixed_cols_ = std::min(fixed_cols_, col_count_ - 1);
   ApplyCounts();
 }
 
 void TStringGrid::SetRowCount(int count) {
   row_count_ = std::max(count, 1);
-  fixed_rows_ = std::min(fixed_rows_, row_count_ - 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetFixedCols(int count) {
-  fixed_cols_ = std::clamp(count, 0, col_count_ - 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  fixed_rows_ = std::clamp(count, 0, row_count_ - 1);
   ApplyCounts();
 }
 
@@ -114,9 +109,27 @@ void TStringGrid::SetOptions(GridOptions options) {
   ApplyOptions();
 }
 
-int TStringGrid::Col() const { return currentIndex().column(); }
+void TStringGrid::Loaded() const {
+  const auto refuse = [this](const String& what, const String& why) {
+    throw EReadError("The description of " + window()->objectName().toStdString() + " gives " +
+                     objectName().toStdString() + " " + what + ", which a " + kClassName +
+                     " does not honour: " + why + ".");
+  };
+  if (fixed_cols_ != 0) refuse("FixedCols " + std::to_string(fixed_cols_), "it has no fixed cells");
+  if (fixed_rows_ != 0) refuse("FixedRows " + std::to_string(fixed_rows_), "it has no fixed cells");
+  if (const GridOptions refused = options_ & kOptionsNotHonoured) {
+    refuse("the options " + Names(refused), "it does not do what they ask");
+  }
+  if (options_.testFlag(goVertLine) != options_.testFlag(goHorzLine)) {
+    const GridOptions lines = options_ & (goVertLine | goHorzLine);
+    refuse(Names(lines) + " alone", "its lines run both ways or not at all");
+  }
+  if (grid_line_width_ > 1) {
+    refuse("GridLineWidth " + std::to_string(grid_line_width_), "its lines are 1 pixel wide");
+  }
+}
 
-int TStringGrid::Row() const { return currentIndex().row(); }
+int TStringGrid::Col() const { return currentIndex().column(); }
 
 bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
 
@@ -134,10 +147,8 @@ QRect TStringGrid::visualRect(const QModelIndex& index) const {
 
 void TStringGrid::ApplyCounts() {
   cells_->Resize(col_count_, row_count_);
-  cells_->SetFixed(fixed_cols_, fixed_rows_);
   ApplySizes();
-  const QModelIndex current = currentIndex();
-  if (!current.isValid() || cells_->IsFixed(current)) FocusCell(fixed_cols_, fixed_rows_);
+  if (!currentIndex().isValid()) FocusCell(0, 0);
 }
 
 void TStringGrid::ApplySizes() {
@@ -186,7 +197,7 @@ void TStringGrid::FocusCell(int column, int row) {
 
 void TStringGrid::OpenEditor(EditorStart start) {
   const QModelIndex current = currentIndex();
-  if (!options_.testFlag(goEditing) || !current.isValid() || cells_->IsFixed(current)) return;
+  if (!options_.testFlag(goEditing) || !current.isValid()) return;
   if (!EditorMode()) edit(current);
   QLineEdit* editor = delegate_->Editor();
   if (!editor) return;
@@ -201,14 +212,11 @@ void TStringGrid::OpenEditor(EditorStart start) {
 
 // Tab moves one cell on in reading order, from the last cell back to the first.
 void TStringGrid::MoveByTab(bool forward) {
-  const int columns = col_count_ - fixed_cols_;
-  const int rows = row_count_ - fixed_rows_;
-  const int cells = columns * rows;
-  if (cells <= 0) return;
+  const int cells = col_count_ * row_count_;
   const QModelIndex current = currentIndex();
-  const int position = (current.row() - fixed_rows_) * columns + (current.column() - fixed_cols_);
+  const int position = current.row() * col_count_ + current.column();
   const int next = ((position + (forward ? 1 : -1)) % cells + cells) % cells;
-  FocusCell(fixed_cols_ + next % columns, fixed_rows_ + next / columns);
+  FocusCell(next % col_count_, next / col_count_);
 }
 
 void TStringGrid::OnEditorTab(bool forward) {
@@ -308,7 +316,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
   // its editor.
   event->accept();
   const QModelIndex hit = indexAt(event->position().toPoint());
-  if (!hit.isValid() || cells_->IsFixed(hit)) return;
+  if (!hit.isValid()) return;
   if (hit == currentIndex()) {
     OpenEditor(EditorStart::kSelectAll);
   } else {

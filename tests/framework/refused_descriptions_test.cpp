@@ -85,4 +85,43 @@ INSTANTIATE_TEST_SUITE_P(
                     {"well-formed"}}),
     CaseName());
 
+#ifndef ARRAYS_FRAMEWORK_WIN32
+// A grid setting that the grid would ignore, or honour only in part, is refused by name; so far by
+// the Qt grid only.
+std::vector<RefusedCase> GridSettingsNotHonoured() {
+  std::vector<RefusedCase> rows = {
+      {"FixedCols",
+       TestFormDescription(TestGrid(NumberSetting("FixedCols", 1))),
+       {"StringGrid1", "FixedCols 1"}},
+      {"FixedRows",
+       TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
+       {"StringGrid1", "FixedRows 2"}},
+      {"VertLineAlone",
+       TestFormDescription(TestGrid(OptionsSetting("goVertLine|goEditing"))),
+       {"goVertLine alone"}},
+      {"HorzLineAlone",
+       TestFormDescription(TestGrid(OptionsSetting("goHorzLine"))),
+       {"goHorzLine alone"}},
+      {"WideLines",
+       TestFormDescription(TestGrid(NumberSetting("GridLineWidth", 2))),
+       {"GridLineWidth 2"}},
+      {"UnknownOption",
+       TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
+       {"Options", "StringGrid1", "TStringGrid"}},
+  };
+  for (const char* option :
+       {"goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+        "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"}) {
+    rows.push_back(
+        {option,
+         TestFormDescription(TestGrid(OptionsSetting(std::string("goEditing|") + option))),
+         {"StringGrid1", option}});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,
+                         testing::ValuesIn(GridSettingsNotHonoured()), CaseName());
+#endif
+
 }  // namespace
