@@ -6,7 +6,8 @@
 #   ./scripts/windows.sh run    builds and starts the program under Wine: on the display, or,
 #                               without one, served to a VNC viewer as ./scripts/run.sh does
 #   ./scripts/windows.sh test   builds and runs the Windows tests under Wine, in the build's own
-#                               Wine prefix, on a private virtual display
+#                               Wine prefix, on a private virtual display, the window tests aside
+#   ./scripts/windows.sh window-test   the same for the Win32 window tests
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
@@ -74,12 +75,19 @@ case "$mode" in
     "$root/scripts/start-program.sh" "$build/wine-run" "$program"
     ;;
   test)
+    # The window tests are left out for now: in a newly made Wine prefix, typing into a cell
+    # faults inside Wine's gdi32 once the cell editor opens. `window-test` runs them.
     start_private_display
     start_wine
-    (cd "$root" && ctest --preset windows -j "$(nproc)")
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE 'exhaustive|win32'
+    ;;
+  window-test)
+    start_private_display
+    start_wine
+    ctest --test-dir "$build" --output-on-failure -L win32
     ;;
   *)
-    echo "Usage: $0 [run|test]" >&2
+    echo "Usage: $0 [run|test|window-test]" >&2
     exit 2
     ;;
 esac
