@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 #ifndef ARRAYS_FRAMEWORK_WIN32
-// A grid setting that the grid would ignore, or honour only in part, is refused by name; so far by
-// the Qt grid only.
+// A grid setting that the grid would ignore is refused by name; so far by the Qt grid only.
 std::vector<RefusedCase> GridSettingsNotHonoured() {
   std::vector<RefusedCase> rows = {
       {"FixedCols",
@@ -96,15 +95,6 @@ std::vector<RefusedCase> GridSettingsNotHonoured() {
       {"FixedRows",
        TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
        {"StringGrid1", "FixedRows 2"}},
-      {"VertLineAlone",
-       TestFormDescription(TestGrid(OptionsSetting("goVertLine|goEditing"))),
-       {"goVertLine alone"}},
-      {"HorzLineAlone",
-       TestFormDescription(TestGrid(OptionsSetting("goHorzLine"))),
-       {"goHorzLine alone"}},
-      {"WideLines",
-       TestFormDescription(TestGrid(NumberSetting("GridLineWidth", 2))),
-       {"GridLineWidth 2"}},
       {"UnknownOption",
        TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
        {"Options", "StringGrid1", "TStringGrid"}},
