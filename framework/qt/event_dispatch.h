@@ -6,8 +6,7 @@
 #include <exception>
 #include <utility>
 
-// Shows the error in the application's error display; the program runs on.
-void ReportEventError(std::exception_ptr error) noexcept;
+#include "framework/qt/error_display.h"
 
 template <class Handler>
 void DispatchEvent(Handler&& handler) noexcept {

@@ -1,5 +1,6 @@
 #include "framework/qt/grid_cell_delegate.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,10 +31,6 @@ struct CellLook {
   QBrush background;
   QColor text;
 };
-
-CellLook FixedLook(const QPalette& palette) {
-  return {palette.brush(QPalette::Button), palette.color(QPalette::ButtonText)};
-}
 
 CellLook PlainLook(const QPalette& palette) {
   return {palette.brush(QPalette::Base), palette.color(QPalette::Text)};
@@ -131,26 +128,28 @@ void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  const bool fixed = cells_->IsFixed(index);
-  const bool selected = !fixed && option.state.testFlag(QStyle::State_Selected);
   const bool focused_grid = HasKeyboardFocus(option.widget);
-  const CellLook look = fixed      ? FixedLook(option.palette)
-                        : selected ? SelectedLook(option.palette, focused_grid)
-                                   : PlainLook(option.palette);
+  const CellLook look = option.state.testFlag(QStyle::State_Selected)
+                            ? SelectedLook(option.palette, focused_grid)
+                            : PlainLook(option.palette);
 
+  // The view hands over the cell's whole section; the cell is that without its grid line, which
+  // the view draws over the section's end.
+  const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+  const QRect cell = view ? view->visualRect(index) : option.rect;
   painter->save();
   painter->fillRect(option.rect, look.background);
-  painter->setClipRect(option.rect);
+  painter->setClipRect(cell);
   painter->setPen(look.text);
   painter->setFont(option.font);
-  const QRect text_area = option.rect.adjusted(kTextOffset, kTextOffset, 0, 0);
+  const QRect text_area = cell.adjusted(kTextOffset, kTextOffset, 0, 0);
   const QString text = VisiblePart(cells_->Text(index.column(), index.row()), text_area.width());
   // Unclipped width: a long text is cut at the cell's edge, not elided.
   painter->drawText(
       QRect(text_area.topLeft(), QSize(std::numeric_limits<short>::max(), text_area.height())),
       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
   if (focused_grid && option.state.testFlag(QStyle::State_HasFocus)) {
-    DrawFocusFrame(painter, option.rect, look.text);
+    DrawFocusFrame(painter, cell, look.text);
   }
   painter->restore();
 }

@@ -34,16 +34,6 @@ void GridCells::SetEditable(bool editable) {
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
-void GridCells::SetFixed(int fixed_columns, int fixed_rows) {
-  fixed_columns_ = fixed_columns;
-  fixed_rows_ = fixed_rows;
-  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
-}
-
-bool GridCells::IsFixed(const QModelIndex& index) const {
-  return index.column() < fixed_columns_ || index.row() < fixed_rows_;
-}
-
 const QString& GridCells::Text(int column, int row) const {
   static const QString kNeverWritten;
   if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kNeverWritten;
@@ -81,7 +71,6 @@ bool GridCells::setData(const QModelIndex& index, const QVariant& value, int rol
 
 Qt::ItemFlags GridCells::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  if (IsFixed(index)) return Qt::ItemIsEnabled;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (editable_) flags |= Qt::ItemIsEditable;
   return flags;

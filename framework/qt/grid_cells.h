@@ -14,9 +14,7 @@ class GridCells : public QAbstractTableModel {
   // Keeps the text of every cell that exists at both sizes; new cells are empty.
   void Resize(int columns, int rows);
   void SetEditable(bool editable);
-  void SetFixed(int fixed_columns, int fixed_rows);
 
-  bool IsFixed(const QModelIndex& index) const;
   const QString& Text(int column, int row) const;
   void SetText(int column, int row, const QString& text);
 
@@ -31,8 +29,6 @@ class GridCells : public QAbstractTableModel {
 
   int columns_;
   int rows_;
-  int fixed_columns_ = 0;
-  int fixed_rows_ = 0;
   bool editable_ = false;
   std::vector<QString> texts_;
 };

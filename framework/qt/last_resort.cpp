@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "framework/common/last_resort.h"
+#include "framework/qt/error_display.h"
 #include "framework/qt/memory_headroom.h"
 
 #if defined(__has_feature)
@@ -39,30 +40,6 @@ std::string_view module_name;
 std::array<char, 8192> report{};
 std::unique_ptr<MemoryReserve> box_reserve;
 volatile std::sig_atomic_t reported = 0;
-
-class Writer {
- public:
-  explicit Writer(std::span<char> buffer) : buffer_(buffer) {}
-  void Add(std::string_view text) {
-    const std::size_t room = buffer_.size() - used_;
-    const std::size_t length = std::min(text.size(), room);
-    std::copy_n(text.data(), length, buffer_.data() + used_);
-    used_ += length;
-  }
-  void AddHex(std::uintptr_t value) {
-    std::array<char, 2 * sizeof(value)> digits{};
-    for (std::size_t i = digits.size(); i-- > 0; value >>= 4) {
-      digits[i] = "0123456789ABCDEF"[value & 0xF];
-    }
-    Add({digits.data(), digits.size()});
-  }
-  std::size_t Used() const { return used_; }
-  std::string_view Text() const { return {buffer_.data(), used_}; }
-
- private:
-  std::span<char> buffer_;
-  std::size_t used_ = 0;
-};
 
 void WriteToStderr(std::string_view text) noexcept {
 #ifndef _WIN32
@@ -98,10 +75,8 @@ std::string_view CurrentMessage() noexcept {
 
 void ShowBox(std::string_view text) {
   if (!qApp) return;  // no display to show a box on
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                  QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
+  ErrorBox box(QStringLiteral("Application Error"),
+               QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())), nullptr);
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
@@ -114,12 +89,8 @@ std::array<char, 64 * 1024> fault_stack{};
 extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
   if (!reported) {
     reported = 1;
-    std::array<char, 512> text{};
-    Writer message(text);
-    message.Add("Access violation at address ");
-    message.AddHex(reinterpret_cast<std::uintptr_t>(info->si_addr));
     WriteToStderr(FormatLastResort(report, signal == SIGBUS ? "SIGBUS" : "SIGSEGV", module_name,
-                                   info->si_addr, message.Text()));
+                                   info->si_addr, "Access violation"));
   }
   ::_exit(1);
 }
@@ -149,27 +120,6 @@ void SetFaultNet(bool) noexcept {}
 #endif
 
 }  // namespace
-
-std::string_view FormatLastResort(std::span<char> buffer, std::string_view class_name,
-                                  std::string_view module, const void* address,
-                                  std::string_view message) noexcept {
-  const std::string_view period = !message.empty() && message.back() != '.' ? "." : "";
-  Writer text(buffer);
-  text.Add("Exception ");
-  text.Add(class_name);
-  text.Add(" in module ");
-  text.Add(module);
-  text.Add(" at ");
-  text.AddHex(reinterpret_cast<std::uintptr_t>(address));
-  text.Add(".\r\n");
-  // The message gives way to the closing characters when the buffer is short.
-  const std::size_t ending = period.size() + 2;
-  const std::size_t room = buffer.size() - std::min(buffer.size(), text.Used() + ending);
-  text.Add(message.substr(0, room));
-  text.Add(period);
-  text.Add("\r\n");
-  return text.Text();
-}
 
 LastResort::LastResort(const char* program_path) noexcept {
   reported = 0;

@@ -3,17 +3,6 @@
 // it can still be shown, into a task-modal box captioned "Application Error".
 #pragma once
 
-#include <cstddef>
-#include <span>
-#include <string_view>
-
-// Fills `buffer` with "Exception <class> in module <module> at <address>.\r\n<message>[.]\r\n",
-// where "." follows a message that is not empty and does not end in "."; a message too long for
-// the buffer is cut. Returns the text made. Allocates nothing.
-std::string_view FormatLastResort(std::span<char> buffer, std::string_view class_name,
-                                  std::string_view module, const void* address,
-                                  std::string_view message) noexcept;
-
 // Readies the last resort while memory is still plentiful (the module's name, room for the box)
 // and, until `EndStartUpFaultNet`, turns a memory fault into the last resort's text on stderr and
 // exit code 1 instead of a crash: with memory gone, Qt dereferences allocations it never checks.

@@ -2,18 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
-#include <cstdio>
 
 #include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
-#include "framework/qt/error_text.h"
-#include "framework/qt/event_dispatch.h"
-#include "framework/qt/exception_info.h"
+#include "framework/qt/error_display.h"
 #include "framework/qt/last_resort.h"
-#include "framework/qt/long_message.h"
 #include "framework/qt/main_icon.h"
 #include "framework/qt/memory_headroom.h"
 #include "framework/qt/termination_signals.h"
@@ -64,14 +58,6 @@ class FirstPaintWatch : public QObject {
 
 }  // namespace
 
-void ReportEventError(std::exception_ptr error) noexcept {
-  if (Application) {
-    Application->HandleException(std::move(error));
-  } else {
-    std::fprintf(stderr, "%s\n", ExceptionMessage(std::move(error)).toLocal8Bit().constData());
-  }
-}
-
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<GuardedApplication>(argc, argv)),
       title_(DefaultTitle(QCoreApplication::applicationFilePath())) {
@@ -120,24 +106,5 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
-  try {
-    ShowException(ExceptionMessage(std::move(error)));
-  } catch (...) {
-    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
-    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
-  }
-}
-
-void TApplication::ShowException(const QString& message) {
-  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  // Placed over the active window, on its screen; modal for the whole program.
-  const QPointer<QWidget> active = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, title_, WithFinalPeriod(message), QMessageBox::Ok, active);
-  box.setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
-  FitLongMessage(box);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  // The window that was active is active again, which gives the focus back to its control that
-  // had it; not every platform does that by itself.
-  if (active && active->isVisible()) active->activateWindow();
+  ReportEventError(std::move(error));
 }

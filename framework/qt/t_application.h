@@ -45,7 +45,6 @@ class TApplication {
 
   // The error display: shows the error's message in a modal error box; the program runs on.
   void HandleException(std::exception_ptr error) noexcept;
-  void ShowException(const QString& message);
 
  private:
   // Makes sure that memory will not run out while the main form is built and first painted.

@@ -11,6 +11,7 @@
 #include "framework/qt/accessible_controls.h"
 #include "framework/qt/t_application.h"
 #include "framework/qt/t_label.h"
+#include "framework/qt/t_string_grid.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void TForm::Loaded() {
   QRect covered;
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
+    if (const auto* grid = qobject_cast<TStringGrid*>(control)) grid->Loaded();
     covered |= control->geometry();
   }
   controls_extent_ = QSize(covered.x() + covered.width(), covered.y() + covered.height());

@@ -32,7 +32,8 @@ class TForm : public QWidget {
   void SetAutoScroll(bool auto_scroll);
 
   // Completes the form once its description has been read into it: lets auto-sized labels fit
-  // their captions, and notes the outer size and the area that the controls cover.
+  // their captions, refuses a grid setting that the grid would not honour, and notes the outer
+  // size and the area that the controls cover.
   void Loaded();
 
  protected:

@@ -5,13 +5,16 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <memory>
 
+#include "framework/common/read_error.h"
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
 #include "framework/qt/grid_cells.h"
@@ -32,6 +35,11 @@ bool TypesCharacter(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (key.key() == Qt::Key_Delete) return false;
   return StartsWithCharacter(key.text());
+}
+
+String Names(TStringGrid::GridOptions options) {
+  const QMetaEnum names = QMetaEnum::fromType<TStringGrid::GridOptions>();
+  return names.valueToKeys(static_cast<int>(options)).toStdString();
 }
 
 }  // namespace
@@ -73,23 +81,11 @@ void TStringGrid::SetCells(int column, int row, const String& text) {
 
 void TStringGrid::SetColCount(int count) {
   col_count_ = std::max(count, 1);
-  fixed_cols_ = std::min(fixed_cols_, col_count_ - 1);
   ApplyCounts();
 }
 
 void TStringGrid::SetRowCount(int count) {
   row_count_ = std::max(count, 1);
-  fixed_rows_ = std::min(fixed_rows_, row_count_ - 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetFixedCols(int count) {
-  fixed_cols_ = std::clamp(count, 0, col_count_ - 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  fixed_rows_ = std::clamp(count, 0, row_count_ - 1);
   ApplyCounts();
 }
 
@@ -113,25 +109,51 @@ void TStringGrid::SetOptions(GridOptions options) {
   ApplyOptions();
 }
 
-int TStringGrid::Col() const { return currentIndex().column(); }
+void TStringGrid::Loaded() const {
+  const auto refuse = [this](const String& what, const String& why) {
+    throw EReadError("The description of " + window()->objectName().toStdString() + " gives " +
+                     objectName().toStdString() + " " + what + ", which a " + kClassName +
+                     " does not honour: " + why + ".");
+  };
+  if (fixed_cols_ != 0) refuse("FixedCols " + std::to_string(fixed_cols_), "it has no fixed cells");
+  if (fixed_rows_ != 0) refuse("FixedRows " + std::to_string(fixed_rows_), "it has no fixed cells");
+  if (const GridOptions refused = options_ & kOptionsNotHonoured) {
+    refuse("the options " + Names(refused), "it does not do what they ask");
+  }
+  if (options_.testFlag(goVertLine) != options_.testFlag(goHorzLine)) {
+    const GridOptions lines = options_ & (goVertLine | goHorzLine);
+    refuse(Names(lines) + " alone", "its lines run both ways or not at all");
+  }
+  if (grid_line_width_ > 1) {
+    refuse("GridLineWidth " + std::to_string(grid_line_width_), "its lines are 1 pixel wide");
+  }
+}
 
-int TStringGrid::Row() const { return currentIndex().row(); }
+int TStringGrid::Col() const { return currentIndex().column(); }
 
 bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
 
 QWidget* TStringGrid::CellEditor() const { return delegate_->Editor(); }
 
+bool TStringGrid::ShowsGridLines() const {
+  return grid_line_width_ > 0 && (options_ & (goVertLine | goHorzLine));
+}
+
+QRect TStringGrid::visualRect(const QModelIndex& index) const {
+  const int line = ShowsGridLines() ? grid_line_width_ : 0;
+  const QRect section = QTableView::visualRect(index);
+  return section.isValid() ? section.adjusted(0, 0, -line, -line) : section;
+}
+
 void TStringGrid::ApplyCounts() {
   cells_->Resize(col_count_, row_count_);
-  cells_->SetFixed(fixed_cols_, fixed_rows_);
   ApplySizes();
-  const QModelIndex current = currentIndex();
-  if (!current.isValid() || cells_->IsFixed(current)) FocusCell(fixed_cols_, fixed_rows_);
+  if (!currentIndex().isValid()) FocusCell(0, 0);
 }
 
 void TStringGrid::ApplySizes() {
-  // Qt draws a cell's grid line inside its section, so a section holds the cell and its line.
-  const int line = showGrid() ? grid_line_width_ : 0;
+  // A section holds the cell and the grid line that follows it.
+  const int line = ShowsGridLines() ? grid_line_width_ : 0;
   horizontalHeader()->setDefaultSectionSize(default_col_width_ + line);
   verticalHeader()->setDefaultSectionSize(default_row_height_ + line);
   UpdateScrollBars();
@@ -139,7 +161,7 @@ void TStringGrid::ApplySizes() {
 
 void TStringGrid::ApplyOptions() {
   cells_->SetEditable(options_.testFlag(goEditing));
-  setShowGrid(grid_line_width_ > 0 && (options_ & (goVertLine | goHorzLine)));
+  setShowGrid(false);  // the grid draws its lines itself, even at any scale
   setSelectionMode(options_.testFlag(goRangeSelect) ? ContiguousSelection : SingleSelection);
   setTabKeyNavigation(options_.testFlag(goTabs));
   ApplySizes();
@@ -175,7 +197,7 @@ void TStringGrid::FocusCell(int column, int row) {
 
 void TStringGrid::OpenEditor(EditorStart start) {
   const QModelIndex current = currentIndex();
-  if (!options_.testFlag(goEditing) || !current.isValid() || cells_->IsFixed(current)) return;
+  if (!options_.testFlag(goEditing) || !current.isValid()) return;
   if (!EditorMode()) edit(current);
   QLineEdit* editor = delegate_->Editor();
   if (!editor) return;
@@ -190,14 +212,11 @@ void TStringGrid::OpenEditor(EditorStart start) {
 
 // Tab moves one cell on in reading order, from the last cell back to the first.
 void TStringGrid::MoveByTab(bool forward) {
-  const int columns = col_count_ - fixed_cols_;
-  const int rows = row_count_ - fixed_rows_;
-  const int cells = columns * rows;
-  if (cells <= 0) return;
+  const int cells = col_count_ * row_count_;
   const QModelIndex current = currentIndex();
-  const int position = (current.row() - fixed_rows_) * columns + (current.column() - fixed_cols_);
+  const int position = current.row() * col_count_ + current.column();
   const int next = ((position + (forward ? 1 : -1)) % cells + cells) % cells;
-  FocusCell(fixed_cols_ + next % columns, fixed_rows_ + next / columns);
+  FocusCell(next % col_count_, next / col_count_);
 }
 
 void TStringGrid::OnEditorTab(bool forward) {
@@ -209,6 +228,11 @@ void TStringGrid::OnEditorTab(bool forward) {
 }
 
 bool TStringGrid::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) {
+    const bool handled = QTableView::event(event);
+    DrawSunkenEdge();
+    return handled;
+  }
   // The grid keeps Tab for itself whatever the modifiers, before Qt's focus handling sees it.
   if (event->type() == QEvent::KeyPress && options_.testFlag(goTabs)) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -292,7 +316,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
   // its editor.
   event->accept();
   const QModelIndex hit = indexAt(event->position().toPoint());
-  if (!hit.isValid() || cells_->IsFixed(hit)) return;
+  if (!hit.isValid()) return;
   if (hit == currentIndex()) {
     OpenEditor(EditorStart::kSelectAll);
   } else {
@@ -333,6 +357,7 @@ void TStringGrid::keyboardSearch(const QString& /*search*/) {
 // its place among the cells alone, and only while it has the focus does a cell take it.
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);  // without the table view's event
+  viewport()->update();  // the pixels that rounding leaves beside a cell belong to no cell's rect
   if (QAccessible::isActive() && current.isValid() && hasFocus()) {
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(GridAccessible::ChildIndex(current.column(), current.row(), col_count_));
@@ -343,6 +368,7 @@ void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
 void TStringGrid::selectionChanged(const QItemSelection& selected,
                                    const QItemSelection& deselected) {
   QAbstractItemView::selectionChanged(selected, deselected);  // without the table view's events
+  viewport()->update();
   if (!QAccessible::isActive()) return;
   for (auto [cells, change] : {std::pair{&selected, QAccessible::SelectionAdd},
                                std::pair{&deselected, QAccessible::SelectionRemove}}) {
@@ -352,4 +378,62 @@ void TStringGrid::selectionChanged(const QItemSelection& selected,
       QAccessible::updateAccessibility(&event);
     }
   }
+}
+
+void TStringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  DrawGridLines();
+}
+
+// At a fractional scale a line one pixel wide falls across device pixels, and Qt's own lines come
+// out one or two pixels wide by turns. Each line is drawn here as a whole number of device pixels,
+// the same for every line, at the end of its section; the cells take up what rounding leaves.
+void TStringGrid::DrawGridLines() {
+  if (!ShowsGridLines()) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colour = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const qreal ratio = viewport()->devicePixelRatioF();
+  const int line = std::max(1, static_cast<int>(grid_line_width_ * ratio));
+  const int width = qRound(viewport()->width() * ratio);
+  const int height = qRound(viewport()->height() * ratio);
+  QPainter painter(viewport());
+  painter.scale(1 / ratio, 1 / ratio);  // device pixels
+  for (int column = 0; column < col_count_; ++column) {
+    const int end = qRound((columnViewportPosition(column) + columnWidth(column)) * ratio);
+    if (end > 0 && end - line < width) painter.fillRect(end - line, 0, line, height, colour);
+  }
+  for (int row = 0; row < row_count_; ++row) {
+    const int end = qRound((rowViewportPosition(row) + rowHeight(row)) * ratio);
+    if (end > 0 && end - line < height) painter.fillRect(0, end - line, width, line, colour);
+  }
+}
+
+// The sunken edge, two lines on each side, drawn over the frame in whole device pixels so that it
+// meets the cell area exactly: at a fractional scale the frame's own lines leave a pixel of the
+// background between them and the cells. The outer line takes the larger half.
+void TStringGrid::DrawSunkenEdge() {
+  if (frameWidth() <= 0) return;
+  const qreal ratio = devicePixelRatioF();
+  const int edge = qRound(viewport()->x() * ratio);
+  const int outer = (edge + 1) / 2;
+  const int inner = edge - outer;
+  const int width = qRound(this->width() * ratio);
+  const int height = qRound(this->height() * ratio);
+  QPainter painter(this);
+  painter.scale(1 / ratio, 1 / ratio);
+  const QPalette& colours = palette();
+  const auto band = [&](int inset, int thickness, const QColor& top_left,
+                        const QColor& bottom_right) {
+    if (thickness <= 0) return;
+    const int w = width - 2 * inset;
+    const int h = height - 2 * inset;
+    painter.fillRect(inset, inset + h - thickness, w, thickness, bottom_right);
+    painter.fillRect(inset + w - thickness, inset, thickness, h, bottom_right);
+    painter.fillRect(inset, inset, w - thickness, thickness, top_left);
+    painter.fillRect(inset, inset, thickness, h - thickness, top_left);
+  };
+  band(0, outer, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+  band(outer, inner, colours.color(QPalette::Shadow), colours.color(QPalette::Midlight));
 }

@@ -1,4 +1,5 @@
-// A grid of text cells addressed by column and row, edited in place where its options allow.
+// A grid of text cells addressed by column and row, edited in place where its options allow. It
+// has no fixed cells: each cell is an ordinary one.
 #pragma once
 
 #include <QTableView>
@@ -42,6 +43,11 @@ class TStringGrid : public QTableView {
 
   static constexpr GridOptions kDefaultOptions{goFixedVertLine | goFixedHorzLine | goVertLine |
                                                goHorzLine | goRangeSelect};
+  // What the grid does not do; a description that asks for it is refused as it is loaded. The
+  // lines of fixed cells are no such option: there are no fixed cells for them to act on.
+  static constexpr GridOptions kOptionsNotHonoured{goDrawFocusSelected | goRowSizing | goColSizing |
+                                                   goRowMoving | goColMoving | goRowSelect |
+                                                   goAlwaysShowEditor | goThumbTracking};
 
   static constexpr const char* kClassName = "TStringGrid";
 
@@ -56,10 +62,11 @@ class TStringGrid : public QTableView {
   void SetColCount(int count);
   int RowCount() const { return row_count_; }
   void SetRowCount(int count);
+  // As stored; anything but 0 is refused at load.
   int FixedCols() const { return fixed_cols_; }
-  void SetFixedCols(int count);
+  void SetFixedCols(int count) { fixed_cols_ = count; }
   int FixedRows() const { return fixed_rows_; }
-  void SetFixedRows(int count);
+  void SetFixedRows(int count) { fixed_rows_ = count; }
   int DefaultColWidth() const { return default_col_width_; }
   void SetDefaultColWidth(int width);
   int DefaultRowHeight() const { return default_row_height_; }
@@ -69,16 +76,26 @@ class TStringGrid : public QTableView {
   GridOptions Options() const { return options_; }
   void SetOptions(GridOptions options);
 
-  // The focused cell.
+  // Once the stored description has been read into the grid, throws EReadError naming each
+  // setting that the grid would not honour: fixed cells, an option of kOptionsNotHonoured, lines
+  // one way only (Qt draws both or none) and lines wider than 1 pixel.
+  void Loaded() const;
+
+  // The column of the focused cell.
   int Col() const;
-  int Row() const;
   // Whether the focused cell's editor is open.
   bool EditorMode() const;
   // The open cell editor, or null.
   QWidget* CellEditor() const;
+  // Whether lines are drawn after the columns and the row.
+  bool ShowsGridLines() const;
+
+  // A cell's own area, without the grid line that follows it.
+  QRect visualRect(const QModelIndex& index) const override;
 
  protected:
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -102,11 +119,13 @@ class TStringGrid : public QTableView {
   void ApplySizes();
   void ApplyOptions();
   void UpdateScrollBars();
+  void DrawGridLines();
+  void DrawSunkenEdge();
 
   int col_count_ = 5;
   int row_count_ = 5;
-  int fixed_cols_ = 1;
-  int fixed_rows_ = 1;
+  int fixed_cols_ = 0;
+  int fixed_rows_ = 0;
   int default_col_width_ = 64;
   int default_row_height_ = 24;
   int grid_line_width_ = 1;

@@ -1,11 +1,13 @@
 // Building a form from its stored description on Qt: the controls in their fields with their
-// settings, and a bound event called by a real click.
+// settings, a bound event called by a real click, and a grid shaped by its stored settings.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <vector>
 
 #include "tests/framework/test_form.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -21,5 +23,59 @@ TEST(FormLoading, StoresControlsInFieldsAndBindsTheirEvents) {
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   EXPECT_EQ(form.senders, std::vector<TObject*>{form.Button1});
 }
+
+struct HonouredCase {
+  const char* name;
+  std::string settings;  // besides three 40-pixel columns and two 20-pixel rows
+  QRect cell;            // where the cell of column 2, row 1 lies
+  bool lines;
+  qsizetype selected_by_shift_right;  // cells selected by Shift+Right from the first cell
+};
+
+void PrintTo(const HonouredCase& row, std::ostream* out) { *out << row.name; }
+
+class GridSettingsHonoured : public testing::TestWithParam<HonouredCase> {};
+
+TEST_P(GridSettingsHonoured, ShapeTheGridAsStored) {
+  TTestForm form;
+  BuildTestForm(form, TestFormDescription(
+                          TestGrid(NumberSetting("ColCount", 3) + NumberSetting("RowCount", 2) +
+                                   NumberSetting("DefaultColWidth", 40) +
+                                   NumberSetting("DefaultRowHeight", 20) + GetParam().settings)));
+  auto* grid = form.findChild<TStringGrid*>("StringGrid1");
+  ASSERT_NE(grid, nullptr);
+  form.resize(200, 100);
+  grid->setGeometry(0, 0, 150, 60);
+  form.show();
+  EXPECT_EQ(grid->visualRect(grid->model()->index(1, 2)), GetParam().cell);
+
+  // In the second row, which nothing selects: where a line would follow the first column, and
+  // inside that column.
+  const QImage picture = grid->viewport()->grab().toImage();
+  const qreal ratio = picture.devicePixelRatio();
+  const bool line_drawn =
+      picture.pixelColor(QPoint(40, 30) * ratio) != picture.pixelColor(QPoint(30, 30) * ratio);
+  EXPECT_EQ(line_drawn, GetParam().lines);
+
+  QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), GetParam().selected_by_shift_right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, GridSettingsHonoured,
+    testing::Values(HonouredCase{"ClassDefaults", "", QRect(82, 21, 40, 20), true, 2},
+                    HonouredCase{"NoLineWidth", NumberSetting("GridLineWidth", 0),
+                                 QRect(80, 20, 40, 20), false, 2},
+                    HonouredCase{"NoLineOptions", OptionsSetting("goRangeSelect"),
+                                 QRect(80, 20, 40, 20), false, 2},
+                    HonouredCase{
+                        "NoRangeSelect",
+                        OptionsSetting("goFixedVertLine|goFixedHorzLine|goVertLine|goHorzLine"),
+                        QRect(82, 21, 40, 20), true, 1},
+                    HonouredCase{"RangeSelectWhileEditing",
+                                 OptionsSetting("goVertLine|goHorzLine|goRangeSelect|goEditing") +
+                                     NumberSetting("FixedCols", 0) + NumberSetting("FixedRows", 0),
+                                 QRect(82, 21, 40, 20), true, 2}),
+    CaseName());
 
 }  // namespace

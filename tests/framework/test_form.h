@@ -43,3 +43,18 @@ inline const std::string kTestLabel = R"(<widget class="TLabel" name="Label1">
 inline const std::string kTestButton = R"(<widget class="TButton" name="Button1">
   <property name="geometry"><rect><x>16</x><y>112</y><width>75</width><height>25</height></rect></property>
   <property name="OnClick" stdset="0"><string>Button1Click</string></property></widget>)";
+
+// A grid named StringGrid1 with `settings` among its stored properties, and such settings.
+inline std::string TestGrid(const std::string& settings) {
+  return R"(<widget class="TStringGrid" name="StringGrid1">)" + settings + "</widget>";
+}
+
+inline std::string NumberSetting(const std::string& setting, int value) {
+  return R"(<property name=")" + setting + R"(" stdset="0"><number>)" + std::to_string(value) +
+         "</number></property>";
+}
+
+inline std::string OptionsSetting(const std::string& names) {
+  return R"(<property name="Options" stdset="0"><string notr="true">)" + names +
+         "</string></property>";
+}

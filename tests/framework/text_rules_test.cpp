@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/common/last_resort.h"
 #include "framework/common/show_state.h"
 #include "framework/qt/default_title.h"
-#include "framework/qt/error_text.h"
-#include "framework/qt/last_resort.h"
+#include "framework/qt/error_display.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -105,6 +105,14 @@ TEST(LastResortText, CutsAMessageTooLongForItsBuffer) {
   EXPECT_EQ(text.size(), 100U);
   EXPECT_TRUE(text.ends_with("xxx.\r\n")) << text;
   EXPECT_EQ(LastResort("ClassNameLongerThanTheBuffer", "m", 10), "Exception ");
+}
+
+// The text as a string of its own is never cut.
+TEST(LastResortText, WholeAsAString) {
+  const std::string message(10000, 'x');
+  const std::string text = LastResortText("core::EConvertError", "arrays.exe", nullptr, message);
+  EXPECT_TRUE(text.starts_with("Exception core::EConvertError in module arrays.exe at 0000"));
+  EXPECT_TRUE(text.ends_with(".\r\n" + message + ".\r\n"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 ModalBoxCloser::ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent)
@@ -14,19 +16,36 @@ ModalBoxCloser::ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent)
   watcher_.start();
 }
 
+namespace {
+
+// The icon that the box shows, told by its picture: the error icon of the box's style, or none.
+QMessageBox::Icon ShownIcon(const ErrorBox& box) {
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("icon"));
+  if (!label || label->pixmap().isNull()) return QMessageBox::NoIcon;
+  const QPixmap shown = label->pixmap();
+  const QPixmap error =
+      box.style()
+          ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+          .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+  return shown.toImage() == error.toImage() ? QMessageBox::Critical : QMessageBox::NoIcon;
+}
+
+}  // namespace
+
 void ModalBoxCloser::CloseShownBox() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
   // A box is read once while it is open; one that is still open after a click is closed again.
   if (box != open_) {
     open_ = box;
     box->installEventFilter(this);
-    shown_->push_back({box->windowTitle(), box->text(), box->icon(),
-                       static_cast<int>(box->buttons().size()),
-                       box->button(QMessageBox::Ok) != nullptr, box->windowModality(),
+    QAbstractButton* ok = box->OkButton();
+    shown_->push_back({box->windowTitle(), box->Text(), ShownIcon(*box),
+                       static_cast<int>(box->findChildren<QAbstractButton*>().size()),
+                       ok && ok->text().remove(u'&') == QStringLiteral("OK"), box->windowModality(),
                        box->frameGeometry(), box->screen()->availableGeometry()});
   }
-  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+  if (QAbstractButton* ok = box->OkButton()) {
     QTest::mouseClick(ok, Qt::LeftButton);
   } else {
     box->reject();

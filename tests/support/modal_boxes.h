@@ -1,4 +1,4 @@
-// Reads and closes the modal message boxes that are shown, the way a user would: each box is
+// Reads and closes the modal error boxes that are shown, the way a user would: each box is
 // found while it is shown and closed by a click on its OK button.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 #include <vector>
+
+#include "framework/qt/error_display.h"
 
 struct ShownBox {
   QString caption;
@@ -36,7 +38,7 @@ class ModalBoxCloser : public QObject {
   std::vector<ShownBox>* shown_;
   // The box that is open and already read; null once it is hidden or gone, so that neither the
   // same box shown again nor a new box built at its address is missed.
-  QPointer<QMessageBox> open_;
+  QPointer<ErrorBox> open_;
   QTimer watcher_;
 };
 

@@ -11,10 +11,10 @@ namespace {
 // Each box stands in the same storage, as a box made on the stack of one function called twice
 // may.
 TEST(CloseBoxesShownBy, ClosesABoxBuiltWhereTheLastOneStood) {
-  std::optional<QMessageBox> box;
+  std::optional<ErrorBox> box;
   const std::vector<ShownBox> shown = CloseBoxesShownBy([&] {
     for (const char* text : {"first", "second"}) {
-      box.emplace(QMessageBox::Critical, "Arrays", text, QMessageBox::Ok);
+      box.emplace("Arrays", text, nullptr);
       box->exec();
     }
   });
@@ -24,14 +24,13 @@ TEST(CloseBoxesShownBy, ClosesABoxBuiltWhereTheLastOneStood) {
 }
 
 TEST(CloseBoxesShownBy, ReadsABoxEachTimeItIsShown) {
-  QMessageBox box(QMessageBox::Critical, "Arrays", "first", QMessageBox::Ok);
+  ErrorBox box("Arrays", "shown twice", nullptr);
   const std::vector<ShownBox> shown = CloseBoxesShownBy([&] {
     box.exec();
-    box.setText("second");
     box.exec();
   });
   ASSERT_EQ(shown.size(), 2U);
-  EXPECT_EQ(shown[1].text, "second");
+  EXPECT_EQ(shown[1].text, "shown twice");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // to the control that takes the focus, and with the corner between its bars painted.
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -42,17 +44,37 @@ TEST_F(FormScrolling, ArrowClickMovesByALineOfText) {
   EXPECT_EQ(bar->value(), std::min(Line(), bar->maximum()));
 }
 
-TEST_F(FormScrolling, WheelOverTheFormScrollsIt) {
+struct WheelCase {
+  const char* name;
+  // The widget under the mouse by object name, or none for the form's bare face; Qt names the
+  // cell area of a grid (the first found is the source grid's) "qt_scrollarea_viewport".
+  const char* over;
+};
+
+void PrintTo(const WheelCase& row, std::ostream* out) { *out << row.name; }
+
+class WheelOver : public FormScrolling, public testing::WithParamInterface<WheelCase> {};
+
+// One notch down, as the window system delivers it (spontaneous, so that a control that does not
+// scroll itself passes it on to its parent).
+TEST_P(WheelOver, ScrollsTheForm) {
   QScrollBar* bar = Bar(Qt::Vertical);
   ASSERT_TRUE(bar && bar->isVisible());
-  // One notch down over the form's bare face, right of the first label.
-  const QPoint at(form_->Label1->geometry().right() + 20, 10);
-  QWheelEvent notch(at, form_->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+  QWidget* target = GetParam().over ? form_->findChild<QWidget*>(GetParam().over) : form_.get();
+  const QPoint at = GetParam().over ? target->rect().center() : QPoint(150, 10);
+  QWheelEvent notch(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(form_.get(), &notch);
+  QSpontaneKeyEvent::setSpontaneous(&notch);
+  QApplication::instance()->notify(target, &notch);
   EXPECT_GE(bar->value(), std::min(Line(), bar->maximum()));
   EXPECT_EQ(form_->Label1->y(), 8 - bar->value());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WheelOver,
+    testing::Values(WheelCase{"BareFace", nullptr}, WheelCase{"Label", "Label1"},
+                    WheelCase{"GridWithNothingToScroll", "qt_scrollarea_viewport"}),
+    CaseName{});
 
 TEST_F(FormScrolling, TabToAHiddenButtonScrollsItIntoView) {
   ClickCell(form_->StringGrid2, 0);

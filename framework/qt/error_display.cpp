@@ -1,0 +1,125 @@
+#include "framework/qt/error_display.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/common/error_text.h"
+#include "framework/common/exception_text.h"
+#include "framework/qt/t_application.h"
+
+namespace {
+
+// Beyond these a text no longer fits a label on a small screen.
+constexpr qsizetype kLabelCharacters = 2000;
+constexpr qsizetype kLabelLines = 20;
+// The width of the label and the size of the view, in average characters and in lines.
+constexpr int kTextColumns = 72;
+constexpr int kViewLines = 16;
+
+// Whether a label can lay the text out: not too long, and no run of characters without a blank
+// wider than the label, which a label cannot break.
+bool FitsALabel(const QString& text) {
+  if (text.size() > kLabelCharacters || text.count(u'\n') > kLabelLines) return false;
+  qsizetype run = 0;
+  for (const QChar character : text) {
+    run = character.isSpace() ? 0 : run + 1;
+    if (run > kTextColumns) return false;
+  }
+  return true;
+}
+
+QWidget* TextWidget(const QString& text, QWidget* parent) {
+  const QFontMetrics metrics(parent->font());
+  if (FitsALabel(text)) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
+    label->setText(text);
+    label->setWordWrap(true);
+    // As wide as its longest line, up to the most a line may take; a word-wrapped label would
+    // otherwise choose a narrow width of its own.
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int most = kTextColumns * metrics.averageCharWidth();
+    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), most));
+    label->setMaximumWidth(most);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+  }
+  auto* view = new QPlainTextEdit(parent);
+  view->setReadOnly(true);
+  view->setFocusPolicy(Qt::NoFocus);  // the OK button keeps the focus: Enter and Esc close the box
+  view->setFrameShape(QFrame::NoFrame);
+  view->setWordWrapMode(QTextOption::WrapAnywhere);  // a text without blanks wraps too
+  QPalette palette = view->palette();
+  palette.setBrush(QPalette::Base, palette.window());  // reads like the label it stands for
+  view->setPalette(palette);
+  view->setPlainText(text);
+  view->setFixedSize(kTextColumns * metrics.averageCharWidth(), kViewLines * metrics.lineSpacing());
+  return view;
+}
+
+}  // namespace
+
+ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
+    : QDialog(parent), text_(text) {
+  setWindowTitle(caption);
+  auto* icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("icon"));
+  const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()
+                      ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                      .pixmap(QSize(size, size), devicePixelRatio()));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(icon, 0, 0, Qt::AlignTop);
+  layout->addWidget(TextWidget(text, this), 0, 1);
+  layout->addWidget(buttons, 1, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  static_cast<QPushButton*>(ok_)->setDefault(true);
+  ok_->setFocus();
+}
+
+QString WithFinalPeriod(const QString& message) {
+  return QString::fromStdString(WithFinalPeriod(std::string_view(message.toStdString())));
+}
+
+QString ExceptionMessage(std::exception_ptr error) {
+  return QString::fromStdString(ExceptionText(std::move(error)));
+}
+
+void ShowErrorBox(const QString& caption, const QString& message) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  ErrorBox box(caption, WithFinalPeriod(message), active);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  // Not every platform activates the window under a closed box again by itself.
+  if (active && active->isVisible()) active->activateWindow();
+}
+
+void ReportEventError(std::exception_ptr error) noexcept {
+  try {
+    if (Application) {
+      ShowErrorBox(Application->Title(), ExceptionMessage(std::move(error)));
+    } else {
+      std::fprintf(stderr, "%s\n", ExceptionMessage(std::move(error)).toLocal8Bit().constData());
+    }
+  } catch (...) {
+    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
+    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
+  }
+}

@@ -1,0 +1,44 @@
+// The application's error display on Qt: an error that leaves an event handler is shown, with a
+// final "." by its rule, in a modal error box captioned with the application title; the program
+// runs on. The box is the program's own dialog, also used by the last resort.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <exception>
+
+class QAbstractButton;
+
+// A box with the error icon, a text shown as plain text and one OK button. Enter, Esc and its
+// close button close it too. A very long text is shown in a read-only view of fixed size that
+// scrolls through all of it, so that the box stays on the screen and quick to lay out.
+class ErrorBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  ErrorBox(const QString& caption, const QString& text, QWidget* parent);
+
+  const QString& Text() const { return text_; }
+  QAbstractButton* OkButton() const { return ok_; }
+
+ private:
+  QString text_;
+  QAbstractButton* ok_ = nullptr;
+};
+
+// The message with a "." appended when it is not empty and its last character's code is above
+// that of "."; a message ending in ".", a space, a control character or one of "!" to "-" is kept.
+QString WithFinalPeriod(const QString& message);
+
+// The message of the program's exceptions, what() of any other standard exception, a plain
+// message for anything else.
+QString ExceptionMessage(std::exception_ptr error);
+
+// Shows `message` by the error display's rules in a box captioned `caption`, modal for the whole
+// program and placed over the active window; then gives that window, and so the control that had
+// the focus in it, the focus back.
+void ShowErrorBox(const QString& caption, const QString& message);
+
+// Hands the error to the application's error display; with no application, its message goes to
+// stderr. Never throws: when not even the box can be shown, stderr says so.
+void ReportEventError(std::exception_ptr error) noexcept;
