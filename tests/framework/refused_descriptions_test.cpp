@@ -85,11 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {"well-formed"}}),
     CaseName());
 
-#ifndef ARRAYS_FRAMEWORK_WIN32
-// A grid setting that the grid would ignore, or honour only in part, is refused by name; so far by
-// the Qt grid only.
-std::vector<RefusedCase> GridSettingsNotHonoured() {
+// An option that the grid does not do, or does not know, is refused by name on both platforms.
+std::vector<RefusedCase> GridOptionsRefused() {
   std::vector<RefusedCase> rows = {
+      {"UnknownOption",
+       TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
+       {"Options", "StringGrid1", "TStringGrid"}},
+  };
+  for (const char* option :
+       {"goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
+        "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"}) {
+    rows.push_back(
+        {option,
+         TestFormDescription(TestGrid(OptionsSetting(std::string("goEditing|") + option))),
+         {"StringGrid1", option}});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridOptions, RefusedDescription, testing::ValuesIn(GridOptionsRefused()),
+                         CaseName());
+
+#ifndef ARRAYS_FRAMEWORK_WIN32
+// Grid settings that the Qt grid would ignore, or honour only in part, are refused by name; the
+// Win32 grid paints fixed cells, lines one way only and wider lines.
+std::vector<RefusedCase> GridSettingsNotHonoured() {
+  return {
       {"FixedCols",
        TestFormDescription(TestGrid(NumberSetting("FixedCols", 1))),
        {"StringGrid1", "FixedCols 1"}},
@@ -105,19 +126,7 @@ std::vector<RefusedCase> GridSettingsNotHonoured() {
       {"WideLines",
        TestFormDescription(TestGrid(NumberSetting("GridLineWidth", 2))),
        {"GridLineWidth 2"}},
-      {"UnknownOption",
-       TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
-       {"Options", "StringGrid1", "TStringGrid"}},
   };
-  for (const char* option :
-       {"goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
-        "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"}) {
-    rows.push_back(
-        {option,
-         TestFormDescription(TestGrid(OptionsSetting(std::string("goEditing|") + option))),
-         {"StringGrid1", option}});
-  }
-  return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,
