@@ -4,7 +4,7 @@
 #
 #   ./scripts/windows.sh        installs what is missing, builds, prints the program's path last
 #   ./scripts/windows.sh run    builds and starts the program under Wine: on the display, or,
-#                               without one and with ARRAYS_VNC=1, served as ./scripts/run.sh does
+#                               without one, served to a VNC viewer as ./scripts/run.sh does
 #   ./scripts/windows.sh test   builds and runs the Windows tests under Wine, in the build's own
 #                               Wine prefix, on a private virtual display
 set -euo pipefail
@@ -16,30 +16,43 @@ mode="${1:-build}"
 "$root/scripts/install-dependencies.sh" windows
 "$root/scripts/build.sh" windows
 
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all
+# No .NET or HTML engine: the prefix would otherwise offer to download them on its first start.
+export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 scratch="$(mktemp -d)"
 xvfb_pid=""
+window_manager_pid=""
 server_started=""
 cleanup() {
   # Only the wineserver of this build's prefix, which this script made persistent.
   [ -z "$server_started" ] || wineserver -k 2>/dev/null || true
+  [ -z "$window_manager_pid" ] || kill "$window_manager_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# A virtual display of this run's own; it picks a free number and writes it to the file.
+# A virtual display of this run's own, which only holders of the cookie made for the run can
+# reach, with a window manager: without one Wine waits on every window it shows or hides. The
+# server reads the cookie at start-up under any display number; once it has chosen its number,
+# the cookie is filed under that number too, for the clients.
 start_private_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
-    2>"$scratch/xvfb.log" &
+  export XAUTHORITY="$scratch/Xauthority"
+  local cookie
+  cookie="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+  (umask 077 && : >"$XAUTHORITY" && xauth -q -f "$XAUTHORITY" add :0 . "$cookie")
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+    3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
     sleep 0.1
   done
-  export DISPLAY=":$(cat "$scratch/display")"
+  export DISPLAY=":$(head -n1 "$scratch/display")"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+  openbox >"$scratch/openbox.log" 2>&1 &
+  window_manager_pid=$!
 }
 
 # Keeps one wineserver for the whole run, so that each program started does not pay for starting
@@ -58,27 +71,7 @@ case "$mode" in
     echo "$program"
     ;;
   run)
-    if [ -z "${DISPLAY:-}" ]; then
-      if [ "${ARRAYS_VNC:-}" != 1 ]; then
-        echo "No X display to show the window on (DISPLAY is not set)." >&2
-        echo "To see it in a VNC viewer on this machine instead: ARRAYS_VNC=1 $0 run" >&2
-        exit 1
-      fi
-      start_private_display
-      port="${ARRAYS_VNC_PORT:-5900}"
-      password="$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')"
-      (umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
-      x11vnc -display "$DISPLAY" -localhost -rfbport "$port" -passwdfile "rm:$scratch/passwd" \
-        -forever -shared -quiet -bg -o "$scratch/x11vnc.log" >/dev/null 2>&1 || {
-        echo "Cannot serve VNC on 127.0.0.1:$port (choose another port with ARRAYS_VNC_PORT):" >&2
-        cat "$scratch/x11vnc.log" >&2
-        exit 1
-      }
-      echo "Serving the window on 127.0.0.1:$port (this machine only); connect with:"
-      echo "  vncviewer 127.0.0.1::$port        password: $password"
-    fi
-    start_wine
-    "$build/wine-run" "$program"
+    "$root/scripts/start-program.sh" "$build/wine-run" "$program"
     ;;
   test)
     start_private_display

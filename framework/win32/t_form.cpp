@@ -3,6 +3,7 @@
 #include "framework/win32/t_application.h"
 #include "framework/win32/t_button.h"
 #include "framework/win32/t_label.h"
+#include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
 using form_platform::SettingResult;
@@ -91,6 +92,7 @@ void TForm::InsertControl(TControl& control) {
 void TForm::Loaded() {
   for (TControl* control : controls_) {
     if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustBounds();
+    if (const auto* grid = dynamic_cast<const TStringGrid*>(control)) grid->Loaded();
   }
 }
 

@@ -33,7 +33,7 @@ class TForm : public TWinControl {
   // Places a control made for the form in it, in creation order.
   void InsertControl(TControl& control);
   // Completes the form once its description has been read into it: auto-sized labels fit their
-  // captions.
+  // captions, and grids refuse what they would not honour.
   void Loaded();
 
  protected:

@@ -85,16 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"well-formed"}}),
     CaseName());
 
-#ifndef ARRAYS_FRAMEWORK_WIN32
-// A grid setting that the grid would ignore is refused by name; so far by the Qt grid only.
-std::vector<RefusedCase> GridSettingsNotHonoured() {
+// An option that the grid does not do, or does not know, is refused by name on both platforms.
+std::vector<RefusedCase> GridOptionsRefused() {
   std::vector<RefusedCase> rows = {
-      {"FixedCols",
-       TestFormDescription(TestGrid(NumberSetting("FixedCols", 1))),
-       {"StringGrid1", "FixedCols 1"}},
-      {"FixedRows",
-       TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
-       {"StringGrid1", "FixedRows 2"}},
       {"UnknownOption",
        TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
        {"Options", "StringGrid1", "TStringGrid"}},
@@ -108,6 +101,22 @@ std::vector<RefusedCase> GridSettingsNotHonoured() {
          {"StringGrid1", option}});
   }
   return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridOptions, RefusedDescription, testing::ValuesIn(GridOptionsRefused()),
+                         CaseName());
+
+#ifndef ARRAYS_FRAMEWORK_WIN32
+// Fixed cells, which the Qt grid does not have, are refused by name; the Win32 grid paints them.
+std::vector<RefusedCase> GridSettingsNotHonoured() {
+  return {
+      {"FixedCols",
+       TestFormDescription(TestGrid(NumberSetting("FixedCols", 1))),
+       {"StringGrid1", "FixedCols 1"}},
+      {"FixedRows",
+       TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
+       {"StringGrid1", "FixedRows 2"}},
+  };
 }
 
 INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,

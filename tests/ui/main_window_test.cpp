@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "tests/cases/cell_editing.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/ui/clipboard.h"
@@ -83,40 +84,41 @@ TEST_F(MainWindow, StartsWithFocusOnTheFirstSourceCellAndNoEditor) {
   EXPECT_FALSE(form_->StringGrid1->EditorMode());
 }
 
-struct EditingCase {
-  const char* name;
-  QString before;  // the cell's text, typed and confirmed with Enter
-  std::vector<Qt::Key> keys;
-  QString typed;
-  QString after;
-};
-
-class SourceCellEditing : public MainWindow, public testing::WithParamInterface<EditingCase> {};
-
-TEST_P(SourceCellEditing, StoresWhatIsTyped) {
-  TypeInto(0, GetParam().before);
-  ASSERT_EQ(QApplication::focusWidget(), form_->StringGrid1);
-  for (Qt::Key key : GetParam().keys) Key(key);
-  TypeKeys(GetParam().typed);
-  // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
-  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), GetParam().after);
-  Key(Qt::Key_Return);
-  EXPECT_FALSE(form_->StringGrid1->EditorMode());
-  EXPECT_EQ(QString::fromStdString(form_->StringGrid1->Cells(0, 0)), GetParam().after);
+Qt::Key QtKey(cases::Key key) {
+  switch (key) {
+    case cases::Key::kF2:
+      return Qt::Key_F2;
+    case cases::Key::kEnter:
+      return Qt::Key_Return;
+    case cases::Key::kBackspace:
+      return Qt::Key_Backspace;
+    case cases::Key::kLeft:
+      return Qt::Key_Left;
+    case cases::Key::kRight:
+      return Qt::Key_Right;
+    case cases::Key::kHome:
+      return Qt::Key_Home;
+  }
+  return Qt::Key_unknown;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SourceCellEditing,
-    testing::Values(
-        EditingCase{"TypedKeyReplacesText", "12", {}, "7", "7"},
-        EditingCase{"F2AppendsAtTheEnd", "12", {Qt::Key_F2}, "7", "127"},
-        EditingCase{"EnterOpensWithTextSelected", "12", {Qt::Key_Return}, "7", "7"},
-        EditingCase{"BackspaceEmpties", "12", {Qt::Key_Backspace}, "", ""},
-        EditingCase{"LeftMovesTheCaret", "15", {Qt::Key_F2, Qt::Key_Left}, "9", "195"},
-        EditingCase{
-            "RightStaysInTheEditor", "15", {Qt::Key_F2, Qt::Key_Home, Qt::Key_Right}, "9", "195"},
-        EditingCase{"SpaceIsTyped", "1", {}, " ", " "}),
-    CaseName{});
+class SourceCellEditing : public MainWindow,
+                          public testing::WithParamInterface<cases::CellEditing> {};
+
+TEST_P(SourceCellEditing, StoresWhatIsTyped) {
+  TypeInto(0, QString::fromUtf8(GetParam().before));
+  ASSERT_EQ(QApplication::focusWidget(), form_->StringGrid1);
+  for (cases::Key key : GetParam().keys) Key(QtKey(key));
+  TypeKeys(QString::fromUtf8(GetParam().typed));
+  // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
+  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(form_->StringGrid1->EditorMode());
+  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SourceCellEditing, testing::ValuesIn(cases::kCellEditing),
+                         CaseName{});
 
 TEST_F(MainWindow, ClickOnTheFocusedCellOpensItsEditorWithTextSelected) {
   TypeInto(1, "34");

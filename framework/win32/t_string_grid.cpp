@@ -1,0 +1,507 @@
+#include "framework/win32/t_string_grid.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "core/exception.h"
+#include "framework/common/read_error.h"
+#include "framework/win32/event_dispatch.h"
+#include "framework/win32/grid_accessible.h"
+#include "framework/win32/t_form.h"
+#include "framework/win32/utf16.h"
+
+using form_platform::SettingResult;
+
+namespace {
+
+constexpr UINT_PTR kEditorSubclass = 1;
+constexpr int kTextOffset = 2;  // a cell's text starts 2 pixels right of and below its corner
+
+bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
+
+TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Font()) {
+  // WS_EX_CLIENTEDGE is the sunken edge, two pixels wide on each side.
+  CreateHandle(WS_EX_CLIENTEDGE, RegisterWindowClass(L"TStringGrid", nullptr, nullptr),
+               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, form.Handle(),
+               form.NextChildId());
+  editor_.reset(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 0, 0, Handle(),
+                                nullptr, GetModuleHandleW(nullptr), nullptr));
+  if (!editor_) throw core::Exception("A window could not be made.");
+  SendMessageW(editor_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(kTextOffset, 0));
+  SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
+                    reinterpret_cast<DWORD_PTR>(this));
+  ApplyCounts();
+}
+
+TStringGrid::~TStringGrid() {
+  RemoveWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass);
+  editor_.reset();
+}
+
+std::size_t TStringGrid::Index(int column, int row) const {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(col_count_) +
+         static_cast<std::size_t>(column);
+}
+
+String TStringGrid::Cells(int column, int row) const {
+  if (column < 0 || row < 0 || column >= col_count_ || row >= row_count_) return {};
+  return cells_[Index(column, row)];
+}
+
+void TStringGrid::SetCells(int column, int row, const String& text) {
+  if (column < 0 || row < 0 || column >= col_count_ || row >= row_count_) {
+    throw std::out_of_range("Grid index out of range");
+  }
+  cells_[Index(column, row)] = text;
+  InvalidateCell(column, row);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT,
+                 static_cast<LONG>(Index(column, row) + 1));
+}
+
+void TStringGrid::SetColCount(int count) {
+  col_count_ = std::max(count, 1);
+  fixed_cols_ = std::min(fixed_cols_, col_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetRowCount(int count) {
+  row_count_ = std::max(count, 1);
+  fixed_rows_ = std::min(fixed_rows_, row_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetFixedCols(int count) {
+  fixed_cols_ = std::clamp(count, 0, col_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+  fixed_rows_ = std::clamp(count, 0, row_count_ - 1);
+  ApplyCounts();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+  default_col_width_ = std::max(width, 0);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+  default_row_height_ = std::max(height, 0);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TStringGrid::SetGridLineWidth(int width) {
+  grid_line_width_ = std::max(width, 0);
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TStringGrid::SetOptions(GridOptions options) {
+  options_ = options;
+  if (!(options_ & goEditing)) CloseEditor();
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
+  using Setter = void (TStringGrid::*)(int);
+  static constexpr std::pair<std::string_view, Setter> kNumbers[] = {
+      {"ColCount", &TStringGrid::SetColCount},
+      {"RowCount", &TStringGrid::SetRowCount},
+      {"FixedCols", &TStringGrid::SetFixedCols},
+      {"FixedRows", &TStringGrid::SetFixedRows},
+      {"DefaultColWidth", &TStringGrid::SetDefaultColWidth},
+      {"DefaultRowHeight", &TStringGrid::SetDefaultRowHeight},
+      {"GridLineWidth", &TStringGrid::SetGridLineWidth},
+  };
+  for (const auto& [name, setter] : kNumbers) {
+    if (setting.name != name) continue;
+    const auto* number = StoredAs<std::int32_t>(setting);
+    if (!number) return SettingResult::kUnfitValue;
+    (this->*setter)(*number);
+    return SettingResult::kApplied;
+  }
+  if (setting.name != "Options") return TWinControl::ApplySetting(setting);
+  const auto* names = StoredAs<String>(setting);
+  if (!names) return SettingResult::kUnfitValue;
+  try {
+    SetOptions(ParseGridOptions(*names));
+  } catch (const std::invalid_argument&) {
+    return SettingResult::kUnfitValue;
+  }
+  return SettingResult::kApplied;
+}
+
+void TStringGrid::Loaded() const {
+  const GridOptions refused = options_ & kOptionsNotHonoured;
+  if (!refused) return;
+  const auto* form = dynamic_cast<const TComponent*>(Owner());
+  throw EReadError("The description of " + (form ? form->Name() : String()) + " gives " + Name() +
+                   " the options " + GridOptionNames(refused) + ", which a " + kClassName +
+                   " does not honour: it does not do what they ask.");
+}
+
+// Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell
+// on an ordinary cell.
+void TStringGrid::ApplyCounts() {
+  std::vector<String> resized(static_cast<std::size_t>(col_count_) *
+                              static_cast<std::size_t>(row_count_));
+  for (int row = 0; row < std::min(row_count_, stored_rows_); ++row) {
+    for (int column = 0; column < std::min(col_count_, stored_columns_); ++column) {
+      resized[Index(column, row)] = std::move(
+          cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(stored_columns_) +
+                 static_cast<std::size_t>(column)]);
+    }
+  }
+  cells_ = std::move(resized);
+  stored_columns_ = col_count_;
+  stored_rows_ = row_count_;
+  if (col_ < fixed_cols_ || col_ >= col_count_ || row_ < fixed_rows_ || row_ >= row_count_) {
+    CloseEditor();
+    col_ = fixed_cols_;
+    row_ = fixed_rows_;
+  }
+  anchor_col_ = col_;
+  anchor_row_ = row_;
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+RECT TStringGrid::CellRect(int column, int row) const {
+  const int line = grid_line_width_;
+  const int left = column * (default_col_width_ + line);
+  const int top = row * (default_row_height_ + line);
+  return RECT{left, top, left + default_col_width_, top + default_row_height_};
+}
+
+bool TStringGrid::HitCell(POINT point, int& column, int& row) const {
+  const int line = grid_line_width_;
+  if (point.x < 0 || point.y < 0) return false;
+  column = point.x / (default_col_width_ + line);
+  row = point.y / (default_row_height_ + line);
+  return column < col_count_ && row < row_count_;
+}
+
+void TStringGrid::InvalidateCell(int column, int row) {
+  RECT cell = CellRect(column, row);
+  InvalidateRect(Handle(), &cell, TRUE);
+}
+
+// Moves the focused cell; with `extend` (Shift held, where goRangeSelect allows it) the selection
+// grows from its anchor to the new cell, otherwise it is the focused cell alone.
+void TStringGrid::FocusCell(int column, int row, bool extend) {
+  if (column < fixed_cols_ || row < fixed_rows_ || column >= col_count_ || row >= row_count_) {
+    return;
+  }
+  extend = extend && (options_ & goRangeSelect);
+  const bool moves = column != col_ || row != row_;
+  if (!moves && extend == (anchor_col_ != col_ || anchor_row_ != row_)) return;
+  if (moves) CloseEditor();
+  InvalidateSelection();
+  col_ = column;
+  row_ = row;
+  if (!extend) {
+    anchor_col_ = col_;
+    anchor_row_ = row_;
+  }
+  InvalidateSelection();
+  if (moves) NotifyCellEvent(EVENT_OBJECT_FOCUS);
+}
+
+RECT TStringGrid::Selection() const {
+  return RECT{std::min(col_, anchor_col_), std::min(row_, anchor_row_), std::max(col_, anchor_col_),
+              std::max(row_, anchor_row_)};
+}
+
+void TStringGrid::InvalidateSelection() {
+  const RECT cells = Selection();
+  const RECT first = CellRect(cells.left, cells.top);
+  const RECT last = CellRect(cells.right, cells.bottom);
+  const RECT area{first.left, first.top, last.right, last.bottom};
+  InvalidateRect(Handle(), &area, TRUE);
+}
+
+void TStringGrid::NotifyCellEvent(DWORD event) {
+  NotifyWinEvent(event, Handle(), OBJID_CLIENT, static_cast<LONG>(Index(col_, row_) + 1));
+}
+
+// Tab moves one cell on in reading order, from the last cell back to the first.
+void TStringGrid::MoveByTab(bool forward) {
+  const int columns = col_count_ - fixed_cols_;
+  const int rows = row_count_ - fixed_rows_;
+  const int cells = columns * rows;
+  if (cells <= 0) return;
+  const int position = (row_ - fixed_rows_) * columns + (col_ - fixed_cols_);
+  const int next = ((position + (forward ? 1 : -1)) % cells + cells) % cells;
+  FocusCell(fixed_cols_ + next % columns, fixed_rows_ + next / columns);
+}
+
+// The next or previous control of the window in tab order; the focus change closes an editor.
+void TStringGrid::MoveFocusToControl(bool forward) {
+  const HWND root = GetAncestor(Handle(), GA_ROOT);
+  if (const HWND next = GetNextDlgTabItem(root, Handle(), forward ? FALSE : TRUE)) {
+    SetFocus(next);
+  }
+}
+
+void TStringGrid::OpenEditor(EditorStart start) {
+  if (!(options_ & goEditing)) return;
+  if (!editor_open_) {
+    const RECT cell = CellRect(col_, row_);
+    loading_editor_ = true;
+    SetWindowTextW(editor_.get(), ToUtf16(Cells(col_, row_)).c_str());
+    loading_editor_ = false;
+    const int height = std::max(0, default_row_height_ - kTextOffset);
+    SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + kTextOffset, default_col_width_,
+                 height, SWP_SHOWWINDOW);
+    editor_open_ = true;
+  }
+  SetFocus(editor_.get());
+  if (start == EditorStart::kSelectAll) {
+    SendMessageW(editor_.get(), EM_SETSEL, 0, -1);
+  } else {
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(editor_.get()));
+    SendMessageW(editor_.get(), EM_SETSEL, end, static_cast<LPARAM>(end));
+  }
+}
+
+void TStringGrid::CloseEditor() {
+  if (!editor_open_) return;
+  editor_open_ = false;
+  if (GetFocus() == editor_.get()) SetFocus(Handle());
+  ShowWindow(editor_.get(), SW_HIDE);
+  InvalidateCell(col_, row_);
+}
+
+void TStringGrid::StoreEditorText() {
+  if (!editor_open_ || loading_editor_) return;
+  const int length = GetWindowTextLengthW(editor_.get());
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(editor_.get(), text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(length));
+  cells_[Index(col_, row_)] = FromUtf16(text);
+  NotifyCellEvent(EVENT_OBJECT_NAMECHANGE);
+}
+
+LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills every pixel
+    case WM_GETDLGCODE:
+      return OnGetDlgCode(lparam);
+    case WM_KEYDOWN:
+      OnKeyDown(wparam);
+      return 0;
+    case WM_CHAR:
+      OnChar(wparam, lparam);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      OnLeftButtonDown(lparam);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(wparam, lparam);
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == Handle()) ReleaseCapture();
+      return 0;
+    case WM_SETFOCUS:
+      InvalidateSelection();
+      NotifyCellEvent(EVENT_OBJECT_FOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      InvalidateSelection();
+      return 0;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lparam) == editor_.get() && HIWORD(wparam) == EN_CHANGE) {
+        StoreEditorText();
+      }
+      return 0;
+    case WM_CTLCOLOREDIT:
+      SetTextColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_GETOBJECT:
+      return OnGetObject(wparam, lparam);
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wparam);
+      SendMessageW(editor_.get(), WM_SETFONT, wparam, lparam);
+      if (lparam) InvalidateRect(Handle(), nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
+    default:
+      return TWinControl::WindowProc(message, wparam, lparam);
+  }
+}
+
+// The keys the grid keeps from the dialog manager: arrows and characters always, Enter (which
+// never reaches a button from a grid), and Tab with any modifier where goTabs is set.
+LRESULT TStringGrid::OnGetDlgCode(LPARAM message) const {
+  LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+  if (options_ & goTabs) code |= DLGC_WANTTAB;
+  const auto* msg = reinterpret_cast<const MSG*>(message);
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+  return code;
+}
+
+void TStringGrid::OnKeyDown(WPARAM key) {
+  const bool editing = (options_ & goEditing) != 0;
+  switch (key) {
+    case VK_F2:
+      if (editing && !KeyHeld(VK_SHIFT) && !KeyHeld(VK_CONTROL)) {
+        OpenEditor(EditorStart::kCaretAtEnd);
+      }
+      break;
+    case VK_RETURN:
+      if (editing) OpenEditor(EditorStart::kSelectAll);
+      break;
+    case VK_TAB:
+      if (options_ & goTabs) {
+        MoveByTab(!KeyHeld(VK_SHIFT));
+      } else {
+        MoveFocusToControl(!KeyHeld(VK_SHIFT));
+      }
+      break;
+    case VK_F6:
+      MoveFocusToControl(!KeyHeld(VK_SHIFT));
+      break;
+    case VK_LEFT:
+      FocusCell(col_ - 1, row_, KeyHeld(VK_SHIFT));
+      break;
+    case VK_RIGHT:
+      FocusCell(col_ + 1, row_, KeyHeld(VK_SHIFT));
+      break;
+    case VK_UP:
+      FocusCell(col_, row_ - 1, KeyHeld(VK_SHIFT));
+      break;
+    case VK_DOWN:
+      FocusCell(col_, row_ + 1, KeyHeld(VK_SHIFT));
+      break;
+    case VK_HOME:
+      FocusCell(fixed_cols_, row_, KeyHeld(VK_SHIFT));
+      break;
+    case VK_END:
+      FocusCell(col_count_ - 1, row_, KeyHeld(VK_SHIFT));
+      break;
+    default:
+      break;
+  }
+}
+
+// A typed character (code 32 or above, DEL aside) or Backspace replaces the cell's text through a
+// freshly opened editor; it reaches the editor as the same character message.
+void TStringGrid::OnChar(WPARAM character, LPARAM flags) {
+  const bool types = (character >= 0x20 && character != 0x7F) || character == VK_BACK;
+  if (!types || !(options_ & goEditing) || KeyHeld(VK_CONTROL)) return;
+  OpenEditor(EditorStart::kSelectAll);
+  SendMessageW(editor_.get(), WM_CHAR, character, flags);
+}
+
+// In an editing grid the mouse only moves the focused cell, and a click on the focused cell opens
+// its editor; elsewhere a click with Shift held, or a drag, selects a block of cells.
+void TStringGrid::OnLeftButtonDown(LPARAM position) {
+  if (GetFocus() != Handle()) SetFocus(Handle());
+  int column = 0;
+  int row = 0;
+  if (!HitCell(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}, column, row)) return;
+  if (column < fixed_cols_ || row < fixed_rows_) return;
+  if (options_ & goEditing) {
+    if (column == col_ && row == row_) {
+      OpenEditor(EditorStart::kSelectAll);
+    } else {
+      FocusCell(column, row);
+    }
+    return;
+  }
+  FocusCell(column, row, KeyHeld(VK_SHIFT));
+  SetCapture(Handle());
+}
+
+void TStringGrid::OnMouseMove(WPARAM buttons, LPARAM position) {
+  if (!(buttons & MK_LBUTTON) || GetCapture() != Handle()) return;
+  int column = 0;
+  int row = 0;
+  if (HitCell(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}, column, row)) {
+    FocusCell(column, row, /*extend=*/true);
+  }
+}
+
+// The editor's messages, inside the same boundary as the grid's own.
+LRESULT CALLBACK TStringGrid::EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
+                                         UINT_PTR /*id*/, DWORD_PTR grid) {
+  try {
+    return reinterpret_cast<TStringGrid*>(grid)->OnEditorMessage(message, wparam, lparam);
+  } catch (...) {
+    ReportEventError(std::current_exception());
+    return DefSubclassProc(editor, message, wparam, lparam);
+  }
+}
+
+LRESULT TStringGrid::OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_GETDLGCODE:
+      // Enter, Tab and the rest come to the editor, which decides what they do.
+      return DefSubclassProc(editor_.get(), message, wparam, lparam) | DLGC_WANTALLKEYS;
+    case WM_KEYDOWN:
+      if (OnEditorKey(wparam)) return 0;
+      break;
+    case WM_CHAR:
+      if (wparam == L'\r' || wparam == L'\t' || wparam == 0x1B) return 0;  // handled as keys
+      break;
+    case WM_KILLFOCUS: {
+      // The editor closes when the focus moves to another control of the window; it stays open
+      // while another window is active, and is found as it was when this one is active again.
+      const auto next = reinterpret_cast<HWND>(wparam);
+      const HWND root = GetAncestor(Handle(), GA_ROOT);
+      if (next && GetAncestor(next, GA_ROOT) == root) CloseEditor();
+      InvalidateCell(col_, row_);
+      break;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(editor_.get(), message, wparam, lparam);
+}
+
+// The keys that leave the editor: Enter closes it, Tab moves on as in the grid, F6 moves to
+// another control. Left, Right and the rest move the caret.
+bool TStringGrid::OnEditorKey(WPARAM key) {
+  switch (key) {
+    case VK_RETURN:
+      CloseEditor();
+      return true;
+    case VK_TAB:
+      CloseEditor();
+      OnKeyDown(VK_TAB);
+      return true;
+    case VK_F6:
+      MoveFocusToControl(!KeyHeld(VK_SHIFT));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Screen readers ask for the grid's client object; the cells are its children. The interface id
+// is the one the header declares with the interface: MinGW's import library resolves the
+// IID_IAccessible variable to a code stub, not to the id.
+LRESULT TStringGrid::OnGetObject(WPARAM flags, LPARAM object) {
+  if (static_cast<LONG>(static_cast<DWORD>(object)) != OBJID_CLIENT) {
+    return DefWindowProcW(Handle(), WM_GETOBJECT, flags, object);
+  }
+  IAccessible* accessible = NewGridAccessible(Handle());
+  const LRESULT result = LresultFromObject(__uuidof(IAccessible), flags, accessible);
+  accessible->Release();
+  return result;
+}

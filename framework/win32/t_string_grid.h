@@ -1,0 +1,117 @@
+// A grid of text cells addressed by column and row, edited in place where its options allow: a
+// window of the framework's own class on its form, with an EDIT child as the cell editor.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "framework/common/string.h"
+#include "framework/win32/grid_options.h"
+#include "framework/win32/t_control.h"
+#include "framework/win32/window_handle.h"
+
+class TForm;
+
+class TStringGrid : public TWinControl {
+ public:
+  static constexpr const char* kClassName = "TStringGrid";
+  // What the grid does not do; a description that asks for it is refused as it is loaded.
+  static constexpr GridOptions kOptionsNotHonoured =
+      goDrawFocusSelected | goRowSizing | goColSizing | goRowMoving | goColMoving | goRowSelect |
+      goAlwaysShowEditor | goThumbTracking;
+
+  explicit TStringGrid(TForm& form);
+  ~TStringGrid() override;
+
+  // The text of a cell; a cell that was never written, or lies outside the grid, reads as empty.
+  String Cells(int column, int row) const;
+  // Stores the text and repaints the cell; counts, focus and selection stay as they are.
+  void SetCells(int column, int row, const String& text);
+
+  int ColCount() const { return col_count_; }
+  void SetColCount(int count);
+  int RowCount() const { return row_count_; }
+  void SetRowCount(int count);
+  int FixedCols() const { return fixed_cols_; }
+  void SetFixedCols(int count);
+  int FixedRows() const { return fixed_rows_; }
+  void SetFixedRows(int count);
+  int DefaultColWidth() const { return default_col_width_; }
+  void SetDefaultColWidth(int width);
+  int DefaultRowHeight() const { return default_row_height_; }
+  void SetDefaultRowHeight(int height);
+  int GridLineWidth() const { return grid_line_width_; }
+  void SetGridLineWidth(int width);
+  GridOptions Options() const { return options_; }
+  void SetOptions(GridOptions options);
+
+  // The grid's own settings as a form description stores them: the counts and sizes as numbers,
+  // Options as option names ("goEditing|goTabs"); besides what every control takes.
+  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+  // Once the stored description has been read into the grid, throws EReadError naming the
+  // options of kOptionsNotHonoured that it asks for.
+  void Loaded() const;
+
+  // The focused cell.
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  // The selected block of cells, from its left column and top row to its right column and bottom
+  // row; the focused cell alone unless the user has selected more.
+  RECT Selection() const;
+  // Whether the focused cell's editor is open, and the editor's window while it is.
+  bool EditorMode() const { return editor_open_; }
+  HWND Editor() const { return editor_open_ ? editor_.get() : nullptr; }
+
+  // The cell's rectangle in the grid's client area, its line left out.
+  RECT CellRect(int column, int row) const;
+
+ private:
+  enum class EditorStart { kSelectAll, kCaretAtEnd };
+
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
+  static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
+                                     UINT_PTR id, DWORD_PTR grid);
+  LRESULT OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnPaint();
+  void OnKeyDown(WPARAM key);
+  void OnChar(WPARAM character, LPARAM flags);
+  void OnLeftButtonDown(LPARAM position);
+  void OnMouseMove(WPARAM buttons, LPARAM position);
+  LRESULT OnGetDlgCode(LPARAM message) const;
+  LRESULT OnGetObject(WPARAM flags, LPARAM object);
+
+  void OpenEditor(EditorStart start);
+  void CloseEditor();
+  void StoreEditorText();
+  bool OnEditorKey(WPARAM key);
+  void MoveByTab(bool forward);
+  void MoveFocusToControl(bool forward);
+  void FocusCell(int column, int row, bool extend = false);
+  void InvalidateSelection();
+  void NotifyCellEvent(DWORD event);
+  void ApplyCounts();
+  void InvalidateCell(int column, int row);
+  bool HitCell(POINT point, int& column, int& row) const;
+  std::size_t Index(int column, int row) const;
+
+  int col_count_ = 5;
+  int row_count_ = 5;
+  int fixed_cols_ = 1;
+  int fixed_rows_ = 1;
+  int default_col_width_ = 64;
+  int default_row_height_ = 24;
+  int grid_line_width_ = 1;
+  GridOptions options_ = kDefaultGridOptions;
+  std::vector<String> cells_;  // row by row, stored_columns_ to a row
+  int stored_columns_ = 0;
+  int stored_rows_ = 0;
+  int col_ = 1;
+  int row_ = 1;
+  int anchor_col_ = 1;  // where the selection started
+  int anchor_row_ = 1;
+  bool editor_open_ = false;
+  bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
+  HFONT font_;                   // the form's, which it gives its controls
+  WindowHandle editor_;
+};

@@ -1,0 +1,114 @@
+#include "tests/win32/grid_window.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "framework/win32/utf16.h"
+
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+INPUT CharacterInput(wchar_t character, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = character;
+  input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+  return input;
+}
+
+INPUT MouseInput(POINT screen, DWORD flags) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(screen.x, 65536, width) + 1;
+  input.mi.dy = MulDiv(screen.y, 65536, height) + 1;
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+}  // namespace
+
+GridWindow::GridWindow() : form_(std::make_unique<TForm1>()) {
+  ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(form_->Handle());
+  UpdateWindow(form_->Handle());
+  Pump();
+}
+
+GridWindow::~GridWindow() {
+  form_.reset();
+  Pump();
+}
+
+void GridWindow::Pump() {
+  // Input that SendInput queued may still be on its way through the server: wait briefly for it.
+  for (int idle = 0; idle < 3;) {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ++idle;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+      continue;
+    }
+    idle = 0;
+    if (form_ && IsDialogMessageW(form_->Handle(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void GridWindow::Send(std::initializer_list<INPUT> inputs) {
+  std::vector<INPUT> all(inputs);
+  SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
+  Pump();
+}
+
+void GridWindow::Key(WORD key, bool shift, bool control) {
+  std::vector<INPUT> inputs;
+  if (shift) inputs.push_back(KeyInput(VK_SHIFT, false));
+  if (control) inputs.push_back(KeyInput(VK_CONTROL, false));
+  inputs.push_back(KeyInput(key, false));
+  inputs.push_back(KeyInput(key, true));
+  if (control) inputs.push_back(KeyInput(VK_CONTROL, true));
+  if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  Pump();
+}
+
+void GridWindow::Type(std::string_view text) {
+  for (wchar_t character : ToUtf16(text)) {
+    Send({CharacterInput(character, false), CharacterInput(character, true)});
+  }
+}
+
+namespace {
+
+POINT ScreenCentre(const TStringGrid& grid, int column) {
+  const RECT cell = grid.CellRect(column, 0);
+  POINT centre{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+  ClientToScreen(grid.Handle(), &centre);
+  return centre;
+}
+
+}  // namespace
+
+void GridWindow::ClickCell(TStringGrid& grid, int column) {
+  const POINT point = ScreenCentre(grid, column);
+  Send({MouseInput(point, MOUSEEVENTF_MOVE), MouseInput(point, MOUSEEVENTF_LEFTDOWN),
+        MouseInput(point, MOUSEEVENTF_LEFTUP)});
+}
+
+void GridWindow::DragCells(TStringGrid& grid, int from, int to) {
+  const POINT start = ScreenCentre(grid, from);
+  const POINT end = ScreenCentre(grid, to);
+  Send({MouseInput(start, MOUSEEVENTF_MOVE), MouseInput(start, MOUSEEVENTF_LEFTDOWN)});
+  Send({MouseInput(end, MOUSEEVENTF_MOVE)});
+  Send({MouseInput(end, MOUSEEVENTF_LEFTUP)});
+}

@@ -1,0 +1,291 @@
+// The Win32 main window's grids as a user meets them: geometry, editing in place, Tab and F6, the
+// read-only grid, where the focus shows, and what a screen reader reads.
+#include <gtest/gtest.h>
+
+#include <oleacc.h>
+
+#include <string>
+
+#include "framework/win32/utf16.h"
+#include "tests/cases/cell_editing.h"
+#include "tests/support/case_name.h"
+#include "tests/win32/grid_window.h"
+
+namespace {
+
+class Win32Grid : public testing::Test {
+ protected:
+  // Types the text into a cell of StringGrid1 and confirms it with Enter.
+  void TypeInto(int column, std::string_view text) {
+    while (window_.StringGrid1().Col() != column) window_.Key(VK_TAB);
+    window_.Type(text);
+    window_.Key(VK_RETURN);
+  }
+  COLORREF PixelOf(TStringGrid& grid, int column) {
+    UpdateWindow(grid.Handle());
+    const RECT cell = grid.CellRect(column, 0);
+    const HDC dc = GetDC(grid.Handle());
+    const COLORREF pixel = GetPixel(dc, cell.right - 4, cell.bottom - 6);
+    ReleaseDC(grid.Handle(), dc);
+    return pixel;
+  }
+
+  GridWindow window_;
+};
+
+TEST_F(Win32Grid, GeometryOfFiveCellsInsideASunkenEdge) {
+  for (TStringGrid* grid : {&window_.StringGrid1(), &window_.StringGrid2()}) {
+    RECT outer;
+    RECT client;
+    GetWindowRect(grid->Handle(), &outer);
+    GetClientRect(grid->Handle(), &client);
+    EXPECT_EQ(outer.right - outer.left, 329);
+    EXPECT_EQ(outer.bottom - outer.top, 25);
+    EXPECT_EQ(client.right, 325) << "five 64 px columns, each with its 1 px line";
+    EXPECT_EQ(client.bottom, 21) << "the upper 21 px of the 24 px row";
+    EXPECT_EQ(grid->ColCount(), 5);
+    const RECT last = grid->CellRect(4, 0);
+    EXPECT_EQ(last.left, 4 * 65);
+    EXPECT_EQ(last.right - last.left, 64);
+    const LONG_PTR style = GetWindowLongPtrW(grid->Handle(), GWL_STYLE);
+    EXPECT_FALSE(style & (WS_HSCROLL | WS_VSCROLL));
+  }
+}
+
+TEST_F(Win32Grid, StartsWithFocusOnTheFirstSourceCellAndNoEditor) {
+  EXPECT_EQ(GetFocus(), window_.StringGrid1().Handle());
+  EXPECT_EQ(window_.StringGrid1().Col(), 0);
+  EXPECT_FALSE(window_.StringGrid1().EditorMode());
+}
+
+WORD VirtualKey(cases::Key key) {
+  switch (key) {
+    case cases::Key::kF2:
+      return VK_F2;
+    case cases::Key::kEnter:
+      return VK_RETURN;
+    case cases::Key::kBackspace:
+      return VK_BACK;
+    case cases::Key::kLeft:
+      return VK_LEFT;
+    case cases::Key::kRight:
+      return VK_RIGHT;
+    case cases::Key::kHome:
+      return VK_HOME;
+  }
+  return 0;
+}
+
+class Win32CellEditing : public Win32Grid,
+                         public testing::WithParamInterface<cases::CellEditing> {};
+
+TEST_P(Win32CellEditing, StoresWhatIsTyped) {
+  TypeInto(0, GetParam().before);
+  ASSERT_EQ(GetFocus(), window_.StringGrid1().Handle());
+  for (cases::Key key : GetParam().keys) window_.Key(VirtualKey(key));
+  window_.Type(GetParam().typed);
+  // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
+  EXPECT_EQ(window_.StringGrid1().Cells(0, 0), GetParam().after);
+  window_.Key(VK_RETURN);
+  EXPECT_FALSE(window_.StringGrid1().EditorMode());
+  EXPECT_EQ(window_.StringGrid1().Cells(0, 0), GetParam().after);
+  EXPECT_EQ(window_.StringGrid2().Cells(0, 0), "") << "Enter in a grid never runs Find";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32CellEditing, testing::ValuesIn(cases::kCellEditing),
+                         CaseName{});
+
+TEST_F(Win32Grid, CharactersBeyondTheAnsiCodePageAndLongTextAreKeptWhole) {
+  const std::string text = "Найти é 𝄞 " + std::string(200, '9');
+  TypeInto(2, text);
+  EXPECT_EQ(window_.StringGrid1().Cells(2, 0), text);
+}
+
+TEST_F(Win32Grid, ClickOnTheFocusedCellOpensItsEditorWithTextSelected) {
+  TypeInto(1, "34");
+  window_.ClickCell(window_.StringGrid1(), 1);
+  ASSERT_TRUE(window_.StringGrid1().EditorMode());
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(window_.StringGrid1().Editor(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 2u);
+  // A click on another cell closes the editor and moves the focused cell.
+  window_.ClickCell(window_.StringGrid1(), 3);
+  EXPECT_FALSE(window_.StringGrid1().EditorMode());
+  EXPECT_EQ(window_.StringGrid1().Col(), 3);
+  EXPECT_EQ(window_.StringGrid1().Cells(1, 0), "34");
+}
+
+TEST_F(Win32Grid, TabWrapsInsideTheSourceGridWithAnyModifier) {
+  TStringGrid& grid = window_.StringGrid1();
+  for (int step = 1; step <= 5; ++step) {
+    window_.Key(VK_TAB);
+    EXPECT_EQ(grid.Col(), step % 5);
+  }
+  window_.Key(VK_TAB, /*shift=*/true);
+  EXPECT_EQ(grid.Col(), 4);
+  window_.Key(VK_TAB, /*shift=*/false, /*control=*/true);
+  EXPECT_EQ(grid.Col(), 0);
+  window_.Type("8");
+  window_.Key(VK_TAB);  // from an open editor: closes it and moves on
+  EXPECT_FALSE(grid.EditorMode());
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Cells(0, 0), "8");
+  EXPECT_EQ(GetFocus(), grid.Handle());
+}
+
+TEST_F(Win32Grid, ResultGridTakesNoTextAndPassesTabOn) {
+  window_.ClickCell(window_.StringGrid2(), 2);
+  ASSERT_EQ(GetFocus(), window_.StringGrid2().Handle());
+  EXPECT_EQ(window_.StringGrid2().Col(), 2);
+  window_.Type("5");
+  window_.Key(VK_F2);
+  window_.Key(VK_RETURN);
+  window_.Key(VK_BACK);
+  EXPECT_FALSE(window_.StringGrid2().EditorMode());
+  EXPECT_EQ(window_.StringGrid2().Cells(2, 0), "");
+  window_.Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), window_.Button1());
+  window_.Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), window_.StringGrid1().Handle());
+}
+
+TEST_F(Win32Grid, KeyboardAloneRunsFindFromTheSourceGrid) {
+  for (const char* number : {"1", "2", "3", "4", "5"}) {
+    window_.Type(number);
+    window_.Key(VK_TAB);
+  }
+  window_.Key(VK_F6);
+  window_.Key(VK_TAB);
+  ASSERT_EQ(GetFocus(), window_.Button1());
+  window_.Key(VK_RETURN);
+  std::string row;
+  for (int column = 0; column < 5; ++column) row += window_.StringGrid2().Cells(column, 0) + " ";
+  EXPECT_EQ(row, "6 2 8 4 10 ");
+}
+
+// The block of selected columns of row 0, as "first-last".
+std::string SelectedColumns(const TStringGrid& grid) {
+  const RECT block = grid.Selection();
+  return std::to_string(block.left) + "-" + std::to_string(block.right);
+}
+
+TEST_F(Win32Grid, ShiftArrowsSelectInBothGridsAndDraggingOnlyInTheResultGrid) {
+  window_.Key(VK_RIGHT);
+  window_.Key(VK_RIGHT, /*shift=*/true);
+  window_.Key(VK_RIGHT, /*shift=*/true);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid1()), "1-3");
+  EXPECT_EQ(window_.StringGrid1().Col(), 3);
+  window_.DragCells(window_.StringGrid1(), 0, 2);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid1()), "0-0") << "the mouse only moves the cell";
+
+  window_.DragCells(window_.StringGrid2(), 3, 1);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid2()), "1-3");
+  window_.ClickCell(window_.StringGrid2(), 4);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid2()), "4-4");
+  window_.Key(VK_LEFT, /*shift=*/true);
+  EXPECT_EQ(SelectedColumns(window_.StringGrid2()), "3-4");
+}
+
+TEST_F(Win32Grid, F6LeavesTheSourceGridClosingItsEditor) {
+  window_.Type("42");
+  ASSERT_TRUE(window_.StringGrid1().EditorMode());
+  window_.Key(VK_F6);
+  EXPECT_EQ(GetFocus(), window_.StringGrid2().Handle());
+  EXPECT_FALSE(window_.StringGrid1().EditorMode());
+  EXPECT_EQ(window_.StringGrid1().Cells(0, 0), "42");
+  window_.ClickCell(window_.StringGrid1(), 0);
+  window_.Key(VK_F6, /*shift=*/true);
+  EXPECT_EQ(GetFocus(), window_.Button1()) << "Shift+F6 goes back, round to the last control";
+}
+
+TEST_F(Win32Grid, AnotherWindowTakingTheFocusKeepsTheEditorOpen) {
+  window_.Key(VK_F2);
+  window_.Type("345");
+  const WindowHandle other(CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPED | WS_VISIBLE, 0, 0,
+                                           100, 100, nullptr, nullptr, nullptr, nullptr));
+  SetFocus(other.get());
+  window_.Pump();
+  EXPECT_TRUE(window_.StringGrid1().EditorMode());
+  SetFocus(window_.StringGrid1().Editor());
+  window_.Type("6");
+  EXPECT_EQ(window_.StringGrid1().Cells(0, 0), "3456");
+}
+
+TEST_F(Win32Grid, OnlyTheFocusedGridShowsItsCurrentCellAsFocused) {
+  const COLORREF focused = PixelOf(window_.StringGrid1(), 0);
+  const COLORREF unfocused = PixelOf(window_.StringGrid2(), 0);
+  EXPECT_EQ(focused, GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(unfocused, GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(PixelOf(window_.StringGrid1(), 1), GetSysColor(COLOR_WINDOW));
+  window_.Key(VK_F6);
+  EXPECT_EQ(PixelOf(window_.StringGrid1(), 0), unfocused);
+  EXPECT_EQ(PixelOf(window_.StringGrid2(), 0), focused);
+}
+
+// Reads the grid as a screen reader does, through the object its window answers WM_GETOBJECT with.
+class Win32GridAccessibility : public Win32Grid {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  }
+  void TearDown() override { CoUninitialize(); }
+
+  static IAccessible* ObjectOf(const TStringGrid& grid) {
+    IAccessible* object = nullptr;
+    const HRESULT result =
+        AccessibleObjectFromWindow(grid.Handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    EXPECT_EQ(result, S_OK) << "the grid's accessible object was not found";
+    return SUCCEEDED(result) ? object : nullptr;
+  }
+  static std::string Name(IAccessible& object, long child) {
+    VARIANT id;
+    VariantInit(&id);
+    id.vt = VT_I4;
+    id.lVal = child;
+    BSTR name = nullptr;
+    if (FAILED(object.get_accName(id, &name))) return "(failed)";
+    std::string text = name ? FromUtf16(std::wstring_view(name, SysStringLen(name))) : "";
+    SysFreeString(name);
+    return text;
+  }
+  static long State(IAccessible& object, long child) {
+    VARIANT id;
+    VariantInit(&id);
+    id.vt = VT_I4;
+    id.lVal = child;
+    VARIANT state;
+    VariantInit(&state);
+    if (FAILED(object.get_accState(id, &state)) || state.vt != VT_I4) return -1;
+    return state.lVal;
+  }
+};
+
+TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
+  TypeInto(0, "1");
+  TypeInto(1, "Найти");
+  window_.StringGrid2().SetCells(4, 0, "10");
+  IAccessible* source = ObjectOf(window_.StringGrid1());
+  IAccessible* result = ObjectOf(window_.StringGrid2());
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(result, nullptr);
+  long count = 0;
+  ASSERT_EQ(source->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 5);
+  EXPECT_EQ(Name(*source, 1), "1");
+  EXPECT_EQ(Name(*source, 2), "Найти");
+  EXPECT_EQ(Name(*source, 3), "");
+  EXPECT_EQ(Name(*result, 5), "10");
+  // Only the focused grid's current cell is focused; the result grid's cells are read-only.
+  EXPECT_TRUE(State(*source, 2) & STATE_SYSTEM_FOCUSED);
+  EXPECT_FALSE(State(*result, 1) & STATE_SYSTEM_FOCUSED);
+  EXPECT_TRUE(State(*result, 1) & STATE_SYSTEM_READONLY);
+  EXPECT_FALSE(State(*source, 1) & STATE_SYSTEM_READONLY);
+  source->Release();
+  result->Release();
+}
+
+}  // namespace
