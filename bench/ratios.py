@@ -4,26 +4,12 @@
 Benchmarks are named <function>/<case>/<implementation>; "core" is the program's own code and
 every other implementation of the same function and case is a baseline run in the same binary.
 A ratio is core throughput divided by baseline throughput, both the median over the
-repetitions: above 1 the core is faster, below 1 slower.
+repetitions: above 1 the core is faster, below 1 slower. The figures are a record, with no goal:
+the program's speed goals are those of start-up, memory and the Find command.
 """
 
 import json
 import sys
-
-# (function, case or None for every case, baseline) -> least ratio wanted.
-GOALS = {
-    ("TextToInteger", None, "from_chars"): 1.0,
-    ("IntegerToText", None, "to_chars"): 1.0,
-    ("AddLastOdd", "16Mi", "memcpy"): 0.8,
-}
-
-
-def goal_for(function, case, baseline):
-    for key in ((function, case, baseline), (function, None, baseline)):
-        if key in GOALS:
-            return GOALS[key]
-    return None
-
 
 def scaled(value, unit):
     for factor, prefix in ((1 << 30, "Gi"), (1 << 20, "Mi"), (1 << 10, "Ki")):
@@ -60,10 +46,9 @@ def main(path):
         sys.exit("no aggregates in the file: run with --benchmark_repetitions of 2 or more")
 
     header = (f"{'function':14} {'case':17} {'baseline':10} {'core items/s':>15} "
-              f"{'core bytes/s':>15} {'base bytes/s':>15} {'ratio':>7} {'noise':>6}  goal")
+              f"{'core bytes/s':>15} {'base bytes/s':>15} {'ratio':>7} {'noise':>6}")
     print(header)
     print("-" * len(header))
-    missed = []
     # Repetitions run in random order; the table follows the order of registration.
     figures = dict(sorted(figures.items(), key=lambda item: item[1]["order"]))
     for (function, case, implementation), core in figures.items():
@@ -74,19 +59,11 @@ def main(path):
                 continue
             ratio = core["bytes"] / base["bytes"] if base["bytes"] else float("nan")
             noise = max(core.get("cv", 0.0), base.get("cv", 0.0)) * 100
-            goal = goal_for(function, case, baseline)
-            verdict = ""
-            if goal is not None:
-                met = ratio >= goal
-                verdict = f">= {goal:.1f}x {'met' if met else 'NOT MET'}"
-                if not met:
-                    missed.append(f"{function}/{case} against {baseline}")
             print(f"{function:14} {case:17} {baseline:10} {scaled(core['items'], '/s'):>15} "
                   f"{scaled(core['bytes'], 'B/s'):>15} {scaled(base['bytes'], 'B/s'):>15} "
-                  f"{ratio:6.2f}x {noise:5.1f}%  {verdict}")
+                  f"{ratio:6.2f}x {noise:5.1f}%")
     print()
     print("noise: the larger coefficient of variation of the two times over the repetitions")
-    print("goals not met: " + (", ".join(missed) if missed else "none"))
 
 
 if __name__ == "__main__":

@@ -120,13 +120,6 @@ void TStringGrid::Loaded() const {
   if (const GridOptions refused = options_ & kOptionsNotHonoured) {
     refuse("the options " + Names(refused), "it does not do what they ask");
   }
-  if (options_.testFlag(goVertLine) != options_.testFlag(goHorzLine)) {
-    const GridOptions lines = options_ & (goVertLine | goHorzLine);
-    refuse(Names(lines) + " alone", "its lines run both ways or not at all");
-  }
-  if (grid_line_width_ > 1) {
-    refuse("GridLineWidth " + std::to_string(grid_line_width_), "its lines are 1 pixel wide");
-  }
 }
 
 int TStringGrid::Col() const { return currentIndex().column(); }
@@ -135,14 +128,13 @@ bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
 
 QWidget* TStringGrid::CellEditor() const { return delegate_->Editor(); }
 
-bool TStringGrid::ShowsGridLines() const {
-  return grid_line_width_ > 0 && (options_ & (goVertLine | goHorzLine));
-}
+int TStringGrid::ColumnLine() const { return options_.testFlag(goVertLine) ? grid_line_width_ : 0; }
+
+int TStringGrid::RowLine() const { return options_.testFlag(goHorzLine) ? grid_line_width_ : 0; }
 
 QRect TStringGrid::visualRect(const QModelIndex& index) const {
-  const int line = ShowsGridLines() ? grid_line_width_ : 0;
   const QRect section = QTableView::visualRect(index);
-  return section.isValid() ? section.adjusted(0, 0, -line, -line) : section;
+  return section.isValid() ? section.adjusted(0, 0, -ColumnLine(), -RowLine()) : section;
 }
 
 void TStringGrid::ApplyCounts() {
@@ -153,9 +145,8 @@ void TStringGrid::ApplyCounts() {
 
 void TStringGrid::ApplySizes() {
   // A section holds the cell and the grid line that follows it.
-  const int line = ShowsGridLines() ? grid_line_width_ : 0;
-  horizontalHeader()->setDefaultSectionSize(default_col_width_ + line);
-  verticalHeader()->setDefaultSectionSize(default_row_height_ + line);
+  horizontalHeader()->setDefaultSectionSize(default_col_width_ + ColumnLine());
+  verticalHeader()->setDefaultSectionSize(default_row_height_ + RowLine());
   UpdateScrollBars();
 }
 
@@ -389,24 +380,31 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
 // out one or two pixels wide by turns. Each line is drawn here as a whole number of device pixels,
 // the same for every line, at the end of its section; the cells take up what rounding leaves.
 void TStringGrid::DrawGridLines() {
-  if (!ShowsGridLines()) return;
+  if (ColumnLine() == 0 && RowLine() == 0) return;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   const QColor colour = QColor::fromRgba(
       static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
   const qreal ratio = viewport()->devicePixelRatioF();
-  const int line = std::max(1, static_cast<int>(grid_line_width_ * ratio));
+  const auto device_pixels = [ratio](int line) {
+    return line > 0 ? std::max(1, static_cast<int>(line * ratio)) : 0;
+  };
+  const int column_line = device_pixels(ColumnLine());
+  const int row_line = device_pixels(RowLine());
   const int width = qRound(viewport()->width() * ratio);
   const int height = qRound(viewport()->height() * ratio);
   QPainter painter(viewport());
   painter.scale(1 / ratio, 1 / ratio);  // device pixels
-  for (int column = 0; column < col_count_; ++column) {
+  for (int column = 0; column_line > 0 && column < col_count_; ++column) {
     const int end = qRound((columnViewportPosition(column) + columnWidth(column)) * ratio);
-    if (end > 0 && end - line < width) painter.fillRect(end - line, 0, line, height, colour);
+    if (end > 0 && end - column_line < width) {
+      painter.fillRect(end - column_line, 0, column_line, height, colour);
+    }
   }
-  for (int row = 0; row < row_count_; ++row) {
+  for (int row = 0; row_line > 0 && row < row_count_; ++row) {
     const int end = qRound((rowViewportPosition(row) + rowHeight(row)) * ratio);
-    if (end > 0 && end - line < height) painter.fillRect(0, end - line, width, line, colour);
+    if (end > 0 && end - row_line < height)
+      painter.fillRect(0, end - row_line, width, row_line, colour);
   }
 }
 

@@ -77,8 +77,7 @@ class TStringGrid : public QTableView {
   void SetOptions(GridOptions options);
 
   // Once the stored description has been read into the grid, throws EReadError naming each
-  // setting that the grid would not honour: fixed cells, an option of kOptionsNotHonoured, lines
-  // one way only (Qt draws both or none) and lines wider than 1 pixel.
+  // setting that the grid would not honour: fixed cells or an option of kOptionsNotHonoured.
   void Loaded() const;
 
   // The column of the focused cell.
@@ -87,9 +86,6 @@ class TStringGrid : public QTableView {
   bool EditorMode() const;
   // The open cell editor, or null.
   QWidget* CellEditor() const;
-  // Whether lines are drawn after the columns and the row.
-  bool ShowsGridLines() const;
-
   // A cell's own area, without the grid line that follows it.
   QRect visualRect(const QModelIndex& index) const override;
 
@@ -119,6 +115,10 @@ class TStringGrid : public QTableView {
   void ApplySizes();
   void ApplyOptions();
   void UpdateScrollBars();
+  // The width of the line after each column (goVertLine) and after each row (goHorzLine); 0 where
+  // there is none.
+  int ColumnLine() const;
+  int RowLine() const;
   void DrawGridLines();
   void DrawSunkenEdge();
 

@@ -27,6 +27,9 @@ constexpr int kRunLimitMs = 20000;
 const QRegularExpression kLastResort(
     "Exception std::bad_alloc in module arrays at [0-9A-F]{16}\\.\r\nstd::bad_alloc\\.\r\n");
 
+// A line of the program's own, which begins with its name (the loader's begin with its path).
+const QRegularExpression kOwnLine("(^|\n)arrays: ");
+
 struct Variable {
   const char* name;
   const char* value;  // nullptr: not set
@@ -192,14 +195,19 @@ TEST(DisplayLoss, EndsWithOneLineNamingTheDisplay) {
                                       server.Display() + "\"\n"));
 }
 
-// The main thread of a live process waits in the kernel for events, not on a lock that no one
-// will release (the system call that it is in, as /proc tells it).
-bool WaitsOnALock(pid_t pid) {
+// Whether the main thread of a live process is stuck on a lock that no one will release rather
+// than waiting in the kernel for events: it is found in the futex call each time it is looked at,
+// over a second (the system call that it is in, as /proc tells it).
+bool StuckOnALock(pid_t pid) {
   if (QSysInfo::currentCpuArchitecture() != "x86_64") return false;
   constexpr long kFutex = 202;
-  std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  return call >> number && number == kFutex;
+  for (int look = 0; look < 5; ++look) {
+    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    if (!(call >> number) || number != kFutex) return false;
+    QThread::msleep(200);
+  }
+  return true;
 }
 
 struct AddressSpaceCase {
@@ -230,7 +238,9 @@ TEST_P(AddressSpace, EveryLimitEndsInTheLastResortOrRuns) {
                        {"DISPLAY", GetParam().x11 ? display.constData() : nullptr},
                        {"XDG_RUNTIME_DIR", runtime_path.constData()}});
   constexpr int kStepMiB = 4;
-  bool program_started = false;  // below some limit the loader fails before the program runs
+  // Below some limit the loader, or the initialiser of a library, fails before the program's own
+  // code runs; above the first limit that the program meets itself, that can no longer happen.
+  bool program_started = false;
   int normal_runs = 0;
   for (int mib = 64; mib <= 512 && normal_runs < 2; mib += kStepMiB) {
     SCOPED_TRACE(testing::Message() << "--as " << mib << " MiB");
@@ -239,7 +249,7 @@ TEST_P(AddressSpace, EveryLimitEndsInTheLastResortOrRuns) {
                  QString("--as=%1").arg(qint64{mib} << 20), ARRAYS_EXECUTABLE});
     bool ended = child.Ends(3000);
     if (!ended) {
-      ASSERT_FALSE(WaitsOnALock(child.Pid())) << "the GUI thread is stuck";
+      ASSERT_FALSE(StuckOnALock(child.Pid())) << "the GUI thread is stuck";
       ::kill(child.Pid(), SIGTERM);
       ended = child.Ends();
     }
@@ -247,9 +257,11 @@ TEST_P(AddressSpace, EveryLimitEndsInTheLastResortOrRuns) {
     ASSERT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
     const int code = child.Process().exitCode();
     const QString text = child.Stderr();
-    if (code == 127 && !program_started) continue;  // the loader's own failure
+    const bool last_resort = kLastResort.match(text).hasMatch();
+    const bool said_by_the_program = last_resort || kOwnLine.match(text).hasMatch();
+    if (!program_started && !said_by_the_program && code != 0) continue;
     program_started = true;
-    if (kLastResort.match(text).hasMatch()) {
+    if (last_resort) {
       EXPECT_EQ(code, 1) << text.toStdString();
     } else {
       EXPECT_EQ(code, 0) << text.toStdString();

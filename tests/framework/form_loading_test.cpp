@@ -28,7 +28,8 @@ struct HonouredCase {
   const char* name;
   std::string settings;  // besides three 40-pixel columns and two 20-pixel rows
   QRect cell;            // where the cell of column 2, row 1 lies
-  bool lines;
+  bool column_lines;
+  bool row_lines;
   qsizetype selected_by_shift_right;  // cells selected by Shift+Right from the first cell
 };
 
@@ -49,13 +50,15 @@ TEST_P(GridSettingsHonoured, ShapeTheGridAsStored) {
   form.show();
   EXPECT_EQ(grid->visualRect(grid->model()->index(1, 2)), GetParam().cell);
 
-  // In the second row, which nothing selects: where a line would follow the first column, and
-  // inside that column.
+  // Where a line would follow the first column, in the second row, and where one would follow
+  // the first row, in the second column; each beside a point inside a cell that nothing selects.
   const QImage picture = grid->viewport()->grab().toImage();
-  const qreal ratio = picture.devicePixelRatio();
-  const bool line_drawn =
-      picture.pixelColor(QPoint(40, 30) * ratio) != picture.pixelColor(QPoint(30, 30) * ratio);
-  EXPECT_EQ(line_drawn, GetParam().lines);
+  const auto differ = [&picture](QPoint line, QPoint cell) {
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.pixelColor(line * ratio) != picture.pixelColor(cell * ratio);
+  };
+  EXPECT_EQ(differ({40, 30}, {30, 30}), GetParam().column_lines);
+  EXPECT_EQ(differ({50, 20}, {50, 10}), GetParam().row_lines);
 
   QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(grid->selectionModel()->selectedIndexes().size(), GetParam().selected_by_shift_right);
@@ -63,19 +66,25 @@ TEST_P(GridSettingsHonoured, ShapeTheGridAsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, GridSettingsHonoured,
-    testing::Values(HonouredCase{"ClassDefaults", "", QRect(82, 21, 40, 20), true, 2},
+    testing::Values(HonouredCase{"ClassDefaults", "", QRect(82, 21, 40, 20), true, true, 2},
+                    HonouredCase{"WideLines", NumberSetting("GridLineWidth", 2),
+                                 QRect(84, 22, 40, 20), true, true, 2},
                     HonouredCase{"NoLineWidth", NumberSetting("GridLineWidth", 0),
-                                 QRect(80, 20, 40, 20), false, 2},
+                                 QRect(80, 20, 40, 20), false, false, 2},
                     HonouredCase{"NoLineOptions", OptionsSetting("goRangeSelect"),
-                                 QRect(80, 20, 40, 20), false, 2},
+                                 QRect(80, 20, 40, 20), false, false, 2},
+                    HonouredCase{"ColumnLinesOnly", OptionsSetting("goVertLine|goRangeSelect"),
+                                 QRect(82, 20, 40, 20), true, false, 2},
+                    HonouredCase{"RowLinesOnly", OptionsSetting("goHorzLine|goRangeSelect"),
+                                 QRect(80, 21, 40, 20), false, true, 2},
                     HonouredCase{
                         "NoRangeSelect",
                         OptionsSetting("goFixedVertLine|goFixedHorzLine|goVertLine|goHorzLine"),
-                        QRect(82, 21, 40, 20), true, 1},
+                        QRect(82, 21, 40, 20), true, true, 1},
                     HonouredCase{"RangeSelectWhileEditing",
                                  OptionsSetting("goVertLine|goHorzLine|goRangeSelect|goEditing") +
                                      NumberSetting("FixedCols", 0) + NumberSetting("FixedRows", 0),
-                                 QRect(82, 21, 40, 20), true, 2}),
+                                 QRect(82, 21, 40, 20), true, true, 2}),
     CaseName());
 
 }  // namespace

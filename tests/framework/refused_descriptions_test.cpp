@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(GridOptions, RefusedDescription, testing::ValuesIn(Grid
                          CaseName());
 
 #ifndef ARRAYS_FRAMEWORK_WIN32
-// Grid settings that the Qt grid would ignore, or honour only in part, are refused by name; the
-// Win32 grid paints fixed cells, lines one way only and wider lines.
+// Fixed cells, which the Qt grid does not have, are refused by name; the Win32 grid paints them.
 std::vector<RefusedCase> GridSettingsNotHonoured() {
   return {
       {"FixedCols",
@@ -117,15 +116,6 @@ std::vector<RefusedCase> GridSettingsNotHonoured() {
       {"FixedRows",
        TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
        {"StringGrid1", "FixedRows 2"}},
-      {"VertLineAlone",
-       TestFormDescription(TestGrid(OptionsSetting("goVertLine|goEditing"))),
-       {"goVertLine alone"}},
-      {"HorzLineAlone",
-       TestFormDescription(TestGrid(OptionsSetting("goHorzLine"))),
-       {"goHorzLine alone"}},
-      {"WideLines",
-       TestFormDescription(TestGrid(NumberSetting("GridLineWidth", 2))),
-       {"GridLineWidth 2"}},
   };
 }
 
