@@ -6,8 +6,7 @@
 #   ./scripts/windows.sh run    builds and starts the program under Wine: on the display, or,
 #                               without one, served to a VNC viewer as ./scripts/run.sh does
 #   ./scripts/windows.sh test   builds and runs the Windows tests under Wine, in the build's own
-#                               Wine prefix, on a private virtual display, the window tests aside
-#   ./scripts/windows.sh window-test   the same for the Win32 window tests
+#                               Wine prefix, on a private virtual display
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
@@ -64,6 +63,17 @@ start_wine() {
   wineserver -p
   server_started=1
   wine wineboot --init >"$scratch/wineboot.log" 2>&1 || { cat "$scratch/wineboot.log" >&2; exit 1; }
+  # A program that crashes ends at once instead of waiting in Wine's debugger until its test
+  # times out.
+  wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f \
+    >>"$scratch/wineboot.log" 2>&1 || true
+}
+
+# Wine draws text only with fonts that fontconfig lists; with none (a stale font cache can hide
+# them) the cell editor faults inside Wine's gdi32.
+check_fonts() {
+  [ -n "$(fc-list :fontformat=TrueType family)" ] ||
+    { echo "fontconfig lists no TrueType font, which Wine needs; 'fc-cache -f' rebuilds its cache." >&2; exit 1; }
 }
 
 case "$mode" in
@@ -75,19 +85,13 @@ case "$mode" in
     "$root/scripts/start-program.sh" "$build/wine-run" "$program"
     ;;
   test)
-    # The window tests are left out for now: in a newly made Wine prefix, typing into a cell
-    # faults inside Wine's gdi32 once the cell editor opens. `window-test` runs them.
+    check_fonts
     start_private_display
     start_wine
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE 'exhaustive|win32'
-    ;;
-  window-test)
-    start_private_display
-    start_wine
-    ctest --test-dir "$build" --output-on-failure -L win32
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE exhaustive
     ;;
   *)
-    echo "Usage: $0 [run|test|window-test]" >&2
+    echo "Usage: $0 [run|test]" >&2
     exit 2
     ;;
 esac
