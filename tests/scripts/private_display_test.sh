@@ -47,6 +47,10 @@ connect="$(grep '^Connect with' "$scratch/out")" || fail "no connect line"
 port="$(sed -n 's/.*127\.0\.0\.1::\([0-9]*\).*/\1/p' <<<"$connect")"
 display="$(sed -n 's/.*virtual display \(:[0-9]*\).*/\1/p' <<<"$connect")"
 [[ "$connect" =~ password:\ [0-9a-f]{8} ]] || fail "no password in '$connect'"
+# The display's socket, known by its inode: once the run has ended, another run on this machine
+# may take the same display number.
+socket="/tmp/.X11-unix/X${display#:}"
+socket_inode="$(stat -c %i "$socket")" || fail "no socket for $display"
 
 # Without the cookie the server itself refuses: it is running, so the refusal is its answer.
 if env -u XAUTHORITY HOME="$scratch" xdpyinfo -display "$display" >/dev/null \
@@ -67,6 +71,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -z "$(session_processes "$run_pid")" ] || fail "processes of the run outlive Ctrl+C"
-[ ! -e "/tmp/.X11-unix/X${display#:}" ] || fail "the virtual display outlives the run"
+[ "$(stat -c %i "$socket" 2>/dev/null)" != "$socket_inode" ] || fail "the virtual display outlives the run"
 [ -z "$(ls -A "$scratch/tmp")" ] || fail "the run leaves $(ls -A "$scratch/tmp") behind"
 run_pid=""
