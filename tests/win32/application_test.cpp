@@ -234,11 +234,15 @@ TEST_F(Win32Program, StartsMinimisedToItsTaskbarEntryAndRestoresNormal) {
   EXPECT_TRUE(IsIconic(windows.application));
   EXPECT_TRUE(IsIconic(windows.form));
   PostMessageW(windows.application, WM_SYSCOMMAND, SC_RESTORE, 0);
-  for (int wait = 0; wait < 500 && IsIconic(windows.form); ++wait) Sleep(10);
+  // The program restores the form, then puts it at its stored place: wait for both.
+  RECT frame{};
+  for (int wait = 0; wait < 500; ++wait) {
+    GetWindowRect(windows.form, &frame);
+    if (!IsIconic(windows.form) && frame.left == 192 && frame.top == 125) break;
+    Sleep(10);
+  }
   EXPECT_FALSE(IsIconic(windows.form));
   EXPECT_FALSE(IsZoomed(windows.form));
-  RECT frame{};
-  GetWindowRect(windows.form, &frame);
   EXPECT_EQ(frame.left, 192);
   EXPECT_EQ(frame.top, 125);
   PostMessageW(windows.form, WM_CLOSE, 0, 0);
