@@ -9,6 +9,7 @@
 #include "framework/common/exception_text.h"
 #include "framework/common/show_state.h"
 #include "framework/win32/event_dispatch.h"
+#include "framework/win32/focus_keys.h"
 #include "framework/win32/utf16.h"
 
 TApplication* Application = nullptr;
@@ -106,9 +107,10 @@ void TApplication::Run() {
     try {
       const BOOL got = GetMessageW(&message, nullptr, 0, 0);
       if (got <= 0) break;  // the quit message, or no queue left to read
-      // The form's own keyboard handling first: Tab between its controls, Enter and the space
-      // bar on its buttons.
+      // The form's own keyboard handling first: F6 and Tab between its controls, Enter and the
+      // space bar on its buttons.
       const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+      if (HandleFocusKey(message)) continue;
       if (!root || root == handle_ || !IsDialogMessageW(root, &message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

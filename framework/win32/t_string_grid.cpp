@@ -373,9 +373,6 @@ void TStringGrid::OnKeyDown(WPARAM key) {
         MoveFocusToControl(!KeyHeld(VK_SHIFT));
       }
       break;
-    case VK_F6:
-      MoveFocusToControl(!KeyHeld(VK_SHIFT));
-      break;
     case VK_LEFT:
       FocusCell(col_ - 1, row_, KeyHeld(VK_SHIFT));
       break;
@@ -484,9 +481,6 @@ bool TStringGrid::OnEditorKey(WPARAM key) {
     case VK_TAB:
       CloseEditor();
       OnKeyDown(VK_TAB);
-      return true;
-    case VK_F6:
-      MoveFocusToControl(!KeyHeld(VK_SHIFT));
       return true;
     default:
       return false;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/win32/focus_keys.h"
 #include "framework/win32/utf16.h"
 
 namespace {
@@ -58,6 +59,8 @@ void GridWindow::Pump() {
       continue;
     }
     idle = 0;
+    // As the program's message loop does.
+    if (HandleFocusKey(message)) continue;
     if (form_ && IsDialogMessageW(form_->Handle(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -199,6 +199,12 @@ TEST_F(Win32Grid, F6LeavesTheSourceGridClosingItsEditor) {
   window_.ClickCell(window_.StringGrid1(), 0);
   window_.Key(VK_F6, /*shift=*/true);
   EXPECT_EQ(GetFocus(), window_.Button1()) << "Shift+F6 goes back, round to the last control";
+  window_.Key(VK_F6);
+  EXPECT_EQ(GetFocus(), window_.StringGrid1().Handle()) << "F6 goes on from the button";
+  window_.Key(VK_F6, /*shift=*/true);
+  EXPECT_EQ(GetFocus(), window_.Button1());
+  window_.Key(VK_F6, /*shift=*/true);
+  EXPECT_EQ(GetFocus(), window_.StringGrid2().Handle());
 }
 
 TEST_F(Win32Grid, AnotherWindowTakingTheFocusKeepsTheEditorOpen) {
