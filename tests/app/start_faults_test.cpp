@@ -186,7 +186,12 @@ TEST(DisplayLoss, EndsWithOneLineNamingTheDisplay) {
   ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
   const QByteArray display = server.Display().toLocal8Bit();
   Child child(EnvironmentWith({{"DISPLAY", display.constData()}}), ARRAYS_EXECUTABLE, {});
-  ASSERT_TRUE(WaitFor([&] { return WindowShown(server.Display()); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return WindowShown(server.Display()) || child.Process().state() == QProcess::NotRunning;
+  }));
+  ASSERT_EQ(child.Process().state(), QProcess::Running)
+      << "ended before its window showed on " << server.Display().toStdString() << ", exit code "
+      << child.Process().exitCode() << ": " << child.Stderr().toStdString();
   server.Stop();
   ASSERT_TRUE(child.Ends()) << "still running after " << kRunLimitMs << " ms";
   EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
