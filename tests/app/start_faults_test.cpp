@@ -186,10 +186,11 @@ TEST(DisplayLoss, EndsWithOneLineNamingTheDisplay) {
   ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
   const QByteArray display = server.Display().toLocal8Bit();
   Child child(EnvironmentWith({{"DISPLAY", display.constData()}}), ARRAYS_EXECUTABLE, {});
+  ASSERT_TRUE(child.Process().waitForStarted());
   ASSERT_TRUE(WaitFor([&] {
-    return WindowShown(server.Display()) || child.Process().state() == QProcess::NotRunning;
+    return WindowShown(server.Display()) || child.Ends(0);
   }));
-  ASSERT_EQ(child.Process().state(), QProcess::Running)
+  ASSERT_NE(child.Process().state(), QProcess::NotRunning)
       << "ended before its window showed on " << server.Display().toStdString() << ", exit code "
       << child.Process().exitCode() << ": " << child.Stderr().toStdString();
   server.Stop();
