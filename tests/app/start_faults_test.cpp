@@ -187,9 +187,7 @@ TEST(DisplayLoss, EndsWithOneLineNamingTheDisplay) {
   const QByteArray display = server.Display().toLocal8Bit();
   Child child(EnvironmentWith({{"DISPLAY", display.constData()}}), ARRAYS_EXECUTABLE, {});
   ASSERT_TRUE(child.Process().waitForStarted());
-  ASSERT_TRUE(WaitFor([&] {
-    return WindowShown(server.Display()) || child.Ends(0);
-  }));
+  ASSERT_TRUE(WaitFor([&] { return WindowShown(server.Display()) || child.Ends(0); }));
   ASSERT_NE(child.Process().state(), QProcess::NotRunning)
       << "ended before its window showed on " << server.Display().toStdString() << ", exit code "
       << child.Process().exitCode() << ": " << child.Stderr().toStdString();
