@@ -111,7 +111,9 @@ password="$(random_hex 4)"
 port_option=()
 [ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")
 # IPv4's loopback address only: asked for IPv6 too, x11vnc also waits seconds for a name lookup.
-x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 -rfbportv6 -1 \
+# No shared memory: x11vnc leaves its segments behind when the display ends before it does, as
+# at Ctrl+C, and the machine's segments run out after some hundred runs.
+x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 -rfbportv6 -1 -noshm \
   "${port_option[@]}" -passwdfile "rm:$scratch/passwd" -forever -shared -quiet \
   -o "$scratch/x11vnc.log" >"$scratch/x11vnc.out" 2>&1 &
 pids+=($!)
