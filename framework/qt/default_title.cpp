@@ -3,11 +3,7 @@
 #include "framework/common/default_title.h"
 
 QString DefaultTitle(const QString& executable_path) {
-#ifdef _WIN32
-  constexpr std::string_view kSeparators = "/\\";
-#else
   constexpr std::string_view kSeparators = "/";
-#endif
   return QString::fromStdString(
       DefaultTitle(executable_path.toStdString(), kSeparators, [](std::string_view text) {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))

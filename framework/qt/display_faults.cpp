@@ -9,9 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -24,7 +22,6 @@ bool lost_display_armed = false;
 QtMessageHandler previous_handler = nullptr;
 
 void WriteAndExit(const char* line, std::size_t length) {
-#ifndef _WIN32
   while (length > 0) {
     const ssize_t written = ::write(STDERR_FILENO, line, length);
     if (written <= 0) break;
@@ -32,10 +29,6 @@ void WriteAndExit(const char* line, std::size_t length) {
     length -= static_cast<std::size_t>(written);
   }
   ::_exit(1);
-#else
-  std::fwrite(line, 1, length, stderr);
-  std::_Exit(1);
-#endif
 }
 
 void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {

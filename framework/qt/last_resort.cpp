@@ -24,11 +24,9 @@
 #define ARRAYS_ADDRESS_SANITIZER
 #endif
 
-#ifndef _WIN32
 #include <unistd.h>
 
 #include <csignal>
-#endif
 
 namespace {
 
@@ -42,15 +40,11 @@ std::unique_ptr<MemoryReserve> box_reserve;
 volatile std::sig_atomic_t reported = 0;
 
 void WriteToStderr(std::string_view text) noexcept {
-#ifndef _WIN32
   while (!text.empty()) {
     const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
     if (written <= 0) return;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-#else
-  std::fwrite(text.data(), 1, text.size(), stderr);
-#endif
 }
 
 // The class name as written in the source; the compiler's encoded name when memory is too short
@@ -82,7 +76,6 @@ void ShowBox(std::string_view text) {
   box.exec();
 }
 
-#ifndef _WIN32
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS};
 std::array<char, 64 * 1024> fault_stack{};
 
@@ -115,22 +108,17 @@ void SetFaultNet(bool on) noexcept {
   sigemptyset(&action.sa_mask);
   for (int signal : kFaultSignals) sigaction(signal, &action, nullptr);
 }
-#else
-void SetFaultNet(bool) noexcept {}
-#endif
 
 }  // namespace
 
 LastResort::LastResort(const char* program_path) noexcept {
   reported = 0;
   std::string_view path = program_path ? program_path : "";
-#ifndef _WIN32
   // The file that runs, as the loader found it; the command's own name only if that is unknown.
   const ssize_t length = ::readlink("/proc/self/exe", module_path.data(), module_path.size());
   if (length > 0 && static_cast<std::size_t>(length) < module_path.size()) {
     path = {module_path.data(), static_cast<std::size_t>(length)};
   }
-#endif
   module_name = path.substr(path.find_last_of('/') + 1);
   box_reserve = std::unique_ptr<MemoryReserve>(new (std::nothrow) MemoryReserve(kBoxReserve));
   SetFaultNet(true);

@@ -2,16 +2,13 @@
 
 #include <QSocketNotifier>
 
-#ifndef _WIN32
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
-#endif
 
 namespace {
 
-#ifndef _WIN32
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // Time for the loop to take a signal and end in order before the process is ended without it.
 constexpr unsigned kGraceSeconds = 2;
@@ -39,12 +36,10 @@ void Handle(int signal, void (*handler)(int)) {
   action.sa_flags = SA_RESTART;
   sigaction(signal, &action, nullptr);
 }
-#endif
 
 }  // namespace
 
 TerminationSignalHandlers::TerminationSignalHandlers() noexcept {
-#ifndef _WIN32
   requested = 0;
   untaken_exit_code = 0;
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signal_pipe) != 0) {
@@ -52,11 +47,9 @@ TerminationSignalHandlers::TerminationSignalHandlers() noexcept {
   }
   Handle(SIGALRM, OnGraceOver);
   for (int signal : kSignals) Handle(signal, OnTerminationSignal);
-#endif
 }
 
 TerminationSignalHandlers::~TerminationSignalHandlers() {
-#ifndef _WIN32
   for (int signal : kSignals) std::signal(signal, SIG_DFL);
   ::alarm(0);
   std::signal(SIGALRM, SIG_DFL);
@@ -64,27 +57,13 @@ TerminationSignalHandlers::~TerminationSignalHandlers() {
     if (end >= 0) ::close(end);
     end = -1;
   }
-#endif
 }
 
-bool TerminationRequested() noexcept {
-#ifndef _WIN32
-  return requested != 0;
-#else
-  return false;
-#endif
-}
+bool TerminationRequested() noexcept { return requested != 0; }
 
-void SetUntakenSignalExitCode(int code) noexcept {
-#ifndef _WIN32
-  untaken_exit_code = code;
-#else
-  (void)code;
-#endif
-}
+void SetUntakenSignalExitCode(int code) noexcept { untaken_exit_code = code; }
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-#ifndef _WIN32
   if (signal_pipe[1] < 0) return;
   notifier_ = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] {
@@ -93,5 +72,4 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     }
     emit Received();
   });
-#endif
 }
