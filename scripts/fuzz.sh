@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
 
-"$root/scripts/install-dependencies.sh" test
+"$root/scripts/install-dependencies.sh" fuzz
 "$root/scripts/build.sh" fuzz
 
 # New inputs go to a scratch corpus in the build tree; the committed seeds are only read.

@@ -10,8 +10,8 @@ list="$(dirname "$0")/dependencies.txt"
 
 builds_on() {
   case "$1" in
-    test) echo run package windows ;;
-    bench | memcheck | package | windows) echo run ;;
+    test) echo run package windows fuzz ;;
+    bench | memcheck | package | windows | fuzz) echo run ;;
   esac
 }
 

@@ -20,6 +20,7 @@ rows=(
   "memcheck  scripts/memcheck.sh"
   "package   scripts/package.sh file dpkg-shlibdeps"
   "windows   scripts/windows.sh"
+  "fuzz      scripts/fuzz.sh"
   "fresh-root only:scripts/fresh-root-check.sh"
 )
 
