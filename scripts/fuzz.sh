@@ -6,6 +6,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
+if [ $# -gt 1 ] || ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "Usage: $0 [SECONDS]" >&2
+  exit 2
+fi
 
 "$root/scripts/install-dependencies.sh" fuzz
 "$root/scripts/build.sh" fuzz

@@ -45,7 +45,16 @@ if [ "${1:-}" = --list ]; then
   only_list=true
   shift
 fi
-[ $# -gt 0 ] || { echo "Usage: $0 [--list] SECTION..." >&2; exit 2; }
+usage() {
+  local sections
+  sections="$(sed -n 's/^\[\(.*\)\]$/\1/p' "$list")"
+  echo "Usage: $0 [--list] SECTION..., SECTION one of: ${sections//$'\n'/ }" >&2
+  exit 2
+}
+[ $# -gt 0 ] || usage
+for section in "$@"; do
+  grep -qx "\[$section\]" "$list" || usage
+done
 packages="$(packages_of "$@")"
 if "$only_list"; then
   echo "$packages"

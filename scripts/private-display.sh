@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The private virtual display that the VNC run (scripts/start-program.sh) and the Windows tests
 # (scripts/windows.sh) show their windows on. Sourced, it defines two functions:
 #
@@ -68,7 +69,8 @@ start_private_display() {
   private_display_pids+=("$pid")
   private_display_wait_for "$folder/display" "$pid" ||
     private_display_fail "$(private_display_xvfb_error "$folder/xvfb.log" "$pid")" || return 1
-  export DISPLAY=":$(head -n1 "$folder/display")"
+  DISPLAY=":$(head -n1 "$folder/display")"
+  export DISPLAY
   unset WAYLAND_DISPLAY
   private_display_add_cookie "$DISPLAY" "$cookie" ||
     private_display_fail "xauth could not file the cookie in $XAUTHORITY" || return 1
