@@ -1,8 +1,8 @@
 // The built program in a hostile environment, run as a child process: no display, one that
 // cannot be reached, never answers or goes away while it runs, too little address space from start
-// to the first paint, a signal as soon as it starts, standard descriptors closed, signals ignored
-// by the parent, its window destroyed by another client. Every run has a time limit that fails its
-// row instead of hanging the suite.
+// to the first paint, a signal before the window shows, standard descriptors closed, signals
+// ignored by the parent, its window destroyed by another client. Every run has a time limit that
+// fails its row instead of hanging the suite.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -335,7 +335,8 @@ struct SilentDisplayCase {
 class SilentDisplayWait : public testing::TestWithParam<SilentDisplayCase> {};
 
 // The wait for a display that never answers is bounded: one line and exit code 1 within seconds.
-// A termination signal during the wait ends the program by that signal, not with success.
+// A termination signal during the wait, before any window was shown, ends the program by that
+// signal, not with success.
 TEST_P(SilentDisplayWait, EndsInSecondsAndNeverSucceeds) {
   QTemporaryDir runtime;
   const QByteArray runtime_path = runtime.path().toLocal8Bit();
@@ -375,24 +376,10 @@ INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplayWait,
                          testing::Values(SilentDisplayCase{"X11", false, 0},
                                          SilentDisplayCase{"Wayland", true, 0},
                                          SilentDisplayCase{"X11Terminated", false, SIGTERM},
-                                         SilentDisplayCase{"WaylandInterrupted", true, SIGINT}),
+                                         SilentDisplayCase{"X11HungUp", false, SIGHUP},
+                                         SilentDisplayCase{"X11Interrupted", false, SIGINT},
+                                         SilentDisplayCase{"WaylandTerminated", true, SIGTERM}),
                          CaseName{});
-
-class SignalAtStart : public testing::TestWithParam<int> {};
-
-// A signal as soon as the program catches it, long before the window shows, ends the program by
-// that signal, as it would a program that does not catch it.
-TEST_P(SignalAtStart, EndsTheProgramByTheSignal) {
-  Child child(EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}}), ARRAYS_EXECUTABLE, {});
-  ASSERT_TRUE(child.Process().waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return Catches(child.Pid(), GetParam()); }));
-  ::kill(child.Pid(), GetParam());
-  ASSERT_TRUE(child.Ends()) << "still running after " << kRunLimitMs << " ms";
-  EXPECT_EQ(child.Process().exitStatus(), QProcess::CrashExit);
-  EXPECT_EQ(child.Process().exitCode(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, SignalAtStart, testing::Values(SIGTERM, SIGHUP, SIGINT));
 
 // Runs xdotool on the display; its output, or nothing when it failed.
 std::optional<QString> Xdotool(const QString& display, const QStringList& arguments) {
