@@ -27,14 +27,14 @@ const PublishedMember* FindPublished(std::span<const PublishedMember> published,
 
 class Builder {
  public:
-  Builder(TForm& form, const FormDescription& description,
+  Builder(TForm& form, TObject& form_object, const FormDescription& description,
           std::span<const PublishedMember> published)
-      : form_(form), description_(description), published_(published) {}
+      : form_(form), form_object_(form_object), description_(description), published_(published) {}
 
   void Build() {
-    form_platform::SetName(form_, description_.name);
+    form_platform::SetName(form_object_, description_.name);
     for (const StoredSetting& setting : description_.settings) {
-      Apply(form_, description_.name, description_.class_name, setting);
+      Apply(form_object_, description_.name, description_.class_name, setting);
     }
     for (const ControlDescription& control : description_.controls) Create(control);
     for (const auto& [control, setting] : references_) Refer(*control, *setting);
@@ -150,6 +150,7 @@ class Builder {
   }
 
   TForm& form_;
+  TObject& form_object_;  // the same form, as the object that its settings go to
   const FormDescription& description_;
   std::span<const PublishedMember> published_;
   std::map<String, Made, std::less<>> controls_;
@@ -158,11 +159,16 @@ class Builder {
 
 }  // namespace
 
-void BuildForm(TForm& form, const FormDescription& description,
+namespace form_builder_detail {
+
+void BuildForm(TForm& form, TObject& form_object, const FormDescription& description,
                std::span<const PublishedMember> published) {
-  Builder(form, description, published).Build();
+  Builder(form, form_object, description, published).Build();
 }
 
-void LoadForm(TForm& form, std::string_view resource, std::span<const PublishedMember> published) {
-  BuildForm(form, form_platform::ReadFormResource(resource), published);
+void LoadForm(TForm& form, TObject& form_object, std::string_view resource,
+              std::span<const PublishedMember> published) {
+  BuildForm(form, form_object, form_platform::ReadFormResource(resource), published);
 }
+
+}  // namespace form_builder_detail

@@ -6,7 +6,9 @@
 
 #include "framework/common/form_description.h"
 #include "framework/common/setting_result.h"
-#include "framework/platform.h"
+#include "framework/common/t_object.h"
+
+class TForm;
 
 namespace form_platform {
 

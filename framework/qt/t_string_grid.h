@@ -5,11 +5,12 @@
 #include <QTableView>
 
 #include "framework/common/string.h"
+#include "framework/common/t_object.h"
 
 class GridCells;
 class GridCellDelegate;
 
-class TStringGrid : public QTableView {
+class TStringGrid : public QTableView, public TObject {
   Q_OBJECT
   Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
   Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)

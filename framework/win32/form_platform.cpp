@@ -6,6 +6,10 @@
 
 #include "framework/common/designer_form.h"
 #include "framework/common/read_error.h"
+#include "framework/win32/t_button.h"
+#include "framework/win32/t_form.h"
+#include "framework/win32/t_label.h"
+#include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 #include "framework/win32/xml_lite_reader.h"
 

@@ -38,7 +38,10 @@ SettingResult TControl::ApplySetting(const StoredSetting& setting) {
   return SettingResult::kApplied;
 }
 
+// The child objects go first, while the windows they hold still exist: destroying this window
+// destroys every child window with it.
 TWinControl::~TWinControl() {
+  DestroyComponents();
   if (!handle_) return;
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);

@@ -9,7 +9,7 @@
 
 #include "framework/common/form_description.h"
 #include "framework/common/setting_result.h"
-#include "framework/win32/t_object.h"
+#include "framework/win32/t_component.h"
 
 class TWinControl;
 

@@ -26,7 +26,11 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
   CreateHandle(0, FormClass(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owner_window, nullptr);
 }
 
+// The controls go before the font that their windows draw with; the form's window procedure no
+// longer reaches them while they go.
 TForm::~TForm() {
+  controls_.clear();
+  DestroyComponents();
   if (font_) DeleteObject(font_);
 }
 
