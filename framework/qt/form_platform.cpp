@@ -7,10 +7,12 @@
 #include <QMetaProperty>
 #include <QRect>
 #include <QVariant>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
 #include "framework/common/designer_form.h"
+#include "framework/common/grid_options.h"
 #include "framework/common/read_error.h"
 #include "framework/qt/t_button.h"
 #include "framework/qt/t_form.h"
@@ -84,6 +86,12 @@ SettingResult ApplySetting(TObject& component, const StoredSetting& setting) {
   // A window's stored geometry is its size; its place on the screen is Left and Top.
   auto* object = dynamic_cast<QObject*>(&component);
   if (!object) return SettingResult::kUnknownSetting;
+  if (auto* grid = dynamic_cast<TStringGrid*>(&component); grid && setting.name == "Options") {
+    const std::optional<GridOptions> options = StoredGridOptions(setting.value);
+    if (!options) return SettingResult::kUnfitValue;
+    grid->SetOptions(*options);
+    return SettingResult::kApplied;
+  }
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget && widget->isWindow() && setting.name == "geometry") {
     const auto* rect = std::get_if<StoredRect>(&setting.value);

@@ -12,7 +12,7 @@ void Fill(HDC dc, const RECT& area, int colour) { FillRect(dc, &area, GetSysColo
 
 }  // namespace
 
-// Ordinary cells on the window colour, fixed cells on the button face, each followed by its line.
+// The cells on the window colour, each followed by its line.
 // The selected cells, the focused one among them, show where typing goes: with the focus, in the
 // highlight colour, the focused cell inside a focus rectangle; without it, in the button face
 // colour, as an inactive selection.
@@ -32,11 +32,10 @@ void TStringGrid::OnPaint() {
     for (int column = 0; column < col_count_; ++column) {
       const RECT cell = CellRect(column, row);
       if (cell.left >= client.right || cell.top >= client.bottom) continue;
-      const bool fixed = column < fixed_cols_ || row < fixed_rows_;
-      const bool current = column == col_ && row == row_ && !fixed;
-      const bool selected = !fixed && column >= selection.left && column <= selection.right &&
+      const bool current = column == col_ && row == row_;
+      const bool selected = column >= selection.left && column <= selection.right &&
                             row >= selection.top && row <= selection.bottom;
-      int background = fixed ? COLOR_BTNFACE : COLOR_WINDOW;
+      int background = COLOR_WINDOW;
       int text_colour = COLOR_WINDOWTEXT;
       if (selected && !(current && editor_open_)) {
         background = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
@@ -44,12 +43,10 @@ void TStringGrid::OnPaint() {
       }
       Fill(dc, cell, background);
       if (line > 0) {
-        const GridOptions vertical = fixed ? goFixedVertLine : goVertLine;
-        const GridOptions horizontal = fixed ? goFixedHorzLine : goHorzLine;
         Fill(dc, RECT{cell.right, cell.top, cell.right + line, cell.bottom + line},
-             (options_ & vertical) ? COLOR_BTNFACE : COLOR_WINDOW);
+             HasOption(options_, goVertLine) ? COLOR_BTNFACE : COLOR_WINDOW);
         Fill(dc, RECT{cell.left, cell.bottom, cell.right, cell.bottom + line},
-             (options_ & horizontal) ? COLOR_BTNFACE : COLOR_WINDOW);
+             HasOption(options_, goHorzLine) ? COLOR_BTNFACE : COLOR_WINDOW);
       }
       if (current && editor_open_) continue;  // the editor shows the text
       const std::wstring text = ToUtf16(Cells(column, row));

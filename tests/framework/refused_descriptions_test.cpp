@@ -106,8 +106,7 @@ std::vector<RefusedCase> GridOptionsRefused() {
 INSTANTIATE_TEST_SUITE_P(GridOptions, RefusedDescription, testing::ValuesIn(GridOptionsRefused()),
                          CaseName());
 
-#ifndef ARRAYS_FRAMEWORK_WIN32
-// Fixed cells, which the Qt grid does not have, are refused by name; the Win32 grid paints them.
+// Fixed cells, which a grid does not have, are refused by name.
 std::vector<RefusedCase> GridSettingsNotHonoured() {
   return {
       {"FixedCols",
@@ -121,6 +120,5 @@ std::vector<RefusedCase> GridSettingsNotHonoured() {
 
 INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,
                          testing::ValuesIn(GridSettingsNotHonoured()), CaseName());
-#endif
 
 }  // namespace
