@@ -40,6 +40,7 @@ class Builder {
     for (const auto& [control, setting] : references_) Refer(*control, *setting);
     SetTabOrder();
     form_platform::FinishLoading(form_);
+    RefuseFieldsWithoutControls();
   }
 
  private:
@@ -114,10 +115,23 @@ class Builder {
   void Store(TObject& control, const ControlDescription& description) {
     const PublishedMember* field =
         FindPublished(published_, PublishedMember::Kind::kField, description.name);
-    if (field && !field->store(form_, control)) {
+    if (!field) {
+      Fail("has the control " + description.name + ", but " + description_.class_name +
+           " publishes no field " + description.name + " to hold it");
+    }
+    if (!field->store(form_, control)) {
       Fail("makes " + description.name + " a " + description.class_name + ", but the field " +
            description_.class_name + "." + description.name + " holds a " +
            String(field->field_class));
+    }
+  }
+
+  // A published field that no control fills would stay null for the form's code to use.
+  void RefuseFieldsWithoutControls() const {
+    for (const PublishedMember& member : published_) {
+      if (member.kind != PublishedMember::Kind::kField || controls_.contains(member.name)) continue;
+      Fail("has no control " + String(member.name) + ", but " + description_.class_name +
+           " publishes the field " + String(member.name) + " for one");
     }
   }
 

@@ -13,8 +13,9 @@
 #include "framework/common/t_object.h"
 
 // Throws EReadError, naming what it refuses, for a control class, setting or event that the
-// framework does not know, a value a setting cannot take, a field of another class than its
-// control, a method that is missing or is not a TNotifyEvent, or a name that no control has.
+// framework does not know, a value a setting cannot take, a control without a published field or
+// a published field without a control, a field of another class than its control, a method that
+// is missing or is not a TNotifyEvent, or a name that no control has.
 template <std::derived_from<TObject> Form>
 void BuildForm(Form& form, const FormDescription& description,
                std::span<const PublishedMember> published);
