@@ -9,10 +9,10 @@
 #include <functional>
 #include <type_traits>
 
+#include "framework/common/basic_types.h"
 #include "framework/common/form_builder.h"
-#include "framework/common/published.h"
-#include "framework/common/string.h"
-#include "framework/common/t_object.h"
+#include "framework/common/program_frame.h"
+#include "framework/common/published_members.h"
 #include "framework/platform.h"
 
 namespace framework_interface {

@@ -5,7 +5,7 @@
 #include <exception>
 #include <string_view>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
 
 // The message of the program's exceptions, what() of any other standard exception, a plain
 // message for anything else.

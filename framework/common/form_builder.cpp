@@ -4,11 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/common/form_platform.h"
+#include "framework/common/form_builder_platform.h"
 
 namespace {
-
-using form_platform::SettingResult;
 
 // Events are the settings whose names begin with "On" and a capital, as OnClick does.
 bool IsEvent(const StoredSetting& setting) {
@@ -32,14 +30,14 @@ class Builder {
       : form_(form), form_object_(form_object), description_(description), published_(published) {}
 
   void Build() {
-    form_platform::SetName(form_object_, description_.name);
+    form_builder_platform::SetName(form_object_, description_.name);
     for (const StoredSetting& setting : description_.settings) {
       Apply(form_object_, description_.name, description_.class_name, setting);
     }
     for (const ControlDescription& control : description_.controls) Create(control);
     for (const auto& [control, setting] : references_) Refer(*control, *setting);
     SetTabOrder();
-    form_platform::FinishLoading(form_);
+    form_builder_platform::FinishLoading(form_);
     RefuseFieldsWithoutControls();
   }
 
@@ -51,12 +49,12 @@ class Builder {
 
   void Create(const ControlDescription& description) {
     if (controls_.contains(description.name)) Fail("has two controls named " + description.name);
-    TObject* control = form_platform::CreateControl(form_, description.class_name);
+    TObject* control = form_builder_platform::CreateControl(form_, description.class_name);
     if (!control) {
       Fail("has the control " + description.name + " of the class " + description.class_name +
            ", which the framework does not have");
     }
-    form_platform::SetName(*control, description.name);
+    form_builder_platform::SetName(*control, description.name);
     controls_.emplace(description.name, Made{control, &description});
     for (const StoredSetting& setting : description.settings) {
       if (std::holds_alternative<ControlName>(setting.value)) {
@@ -74,7 +72,7 @@ class Builder {
       Bind(component, name, class_name, setting);
       return;
     }
-    Check(form_platform::ApplySetting(component, setting), name, class_name, setting.name);
+    Check(form_builder_platform::ApplySetting(component, setting), name, class_name, setting.name);
   }
 
   void Check(SettingResult result, const String& name, const String& class_name,
@@ -105,8 +103,8 @@ class Builder {
     }
     TForm& form = form_;
     auto* notify = method->notify;
-    if (!form_platform::SetEvent(component, setting.name,
-                                 [&form, notify](TObject* sender) { notify(form, sender); })) {
+    if (!form_builder_platform::SetEvent(
+            component, setting.name, [&form, notify](TObject* sender) { notify(form, sender); })) {
       Fail("binds " + setting.name + " of " + name + ", but a " + class_name + " has no event " +
            setting.name);
     }
@@ -139,7 +137,7 @@ class Builder {
     const Made& self = controls_.at(description.name);
     const String& referenced = std::get<ControlName>(setting.value).name;
     const Made& target = Find(referenced, "as the " + setting.name + " of " + description.name);
-    Check(form_platform::ApplyReference(*self.control, setting.name, *target.control),
+    Check(form_builder_platform::ApplyReference(*self.control, setting.name, *target.control),
           description.name, description.class_name, setting.name);
   }
 
@@ -148,7 +146,7 @@ class Builder {
     for (const String& name : description_.tab_order) {
       order.push_back(Find(name, "in the tab order").control);
     }
-    form_platform::SetTabOrder(order);
+    form_builder_platform::SetTabOrder(order);
   }
 
   const Made& Find(const String& name, const String& where) {
@@ -182,7 +180,7 @@ void BuildForm(TForm& form, TObject& form_object, const FormDescription& descrip
 
 void LoadForm(TForm& form, TObject& form_object, std::string_view resource,
               std::span<const PublishedMember> published) {
-  BuildForm(form, form_object, form_platform::ReadFormResource(resource), published);
+  BuildForm(form, form_object, form_builder_platform::ReadFormResource(resource), published);
 }
 
 }  // namespace form_builder_detail

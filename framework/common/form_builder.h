@@ -7,10 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "framework/common/basic_types.h"
 #include "framework/common/form_description.h"
-#include "framework/common/published.h"
-#include "framework/common/read_error.h"
-#include "framework/common/t_object.h"
+#include "framework/common/published_members.h"
 
 // Throws EReadError, naming what it refuses, for a control class, setting or event that the
 // framework does not know, a value a setting cannot take, a control without a published field or

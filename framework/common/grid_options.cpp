@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "framework/common/basic_types.h"
 #include "framework/common/form_description.h"
-#include "framework/common/string.h"
 
 enum GridOption : std::uint32_t {
   goFixedVertLine = 1u << 0,

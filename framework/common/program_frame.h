@@ -3,7 +3,13 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <utility>
+
+// The program's run-time frame, which each platform defines: makes the application object, runs
+// `entry` and returns the process's exit code: 0 when the entry ends normally, 1 when an error
+// escapes it, after the error was shown in a task-modal box captioned "Application Error".
+int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept;
 
 // An address inside the handler that caught the error, which identifies where it was caught.
 [[gnu::noinline]] const void* CatchAddress() noexcept;

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "framework/common/error_text.h"
+#include "framework/common/event_dispatch.h"
 #include "framework/qt/t_application.h"
 
 namespace {

@@ -30,7 +30,3 @@ class ErrorBox : public QDialog {
 // program and placed over the active window; then gives that window, and so the control that had
 // the focus in it, the focus back.
 void ShowErrorBox(const QString& caption, const QString& message);
-
-// Hands the error to the application's error display; with no application, its message goes to
-// stderr. Never throws: when not even the box can be shown, stderr says so.
-void ReportEventError(std::exception_ptr error) noexcept;

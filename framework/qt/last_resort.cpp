@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/common/error_text.h"
-#include "framework/common/last_resort.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/memory_headroom.h"
 

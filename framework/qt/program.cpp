@@ -1,9 +1,8 @@
-#include "framework/qt/program.h"
+#include "framework/common/program_frame.h"
 
 #include <QGuiApplication>
 #include <optional>
 
-#include "framework/common/program_frame.h"
 #include "framework/qt/display_faults.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/memory_headroom.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "framework/common/t_object.h"
+#include "framework/common/basic_types.h"
 
 class TButton : public QPushButton, public TObject {
   Q_OBJECT

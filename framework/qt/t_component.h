@@ -3,6 +3,6 @@
 
 #include <QObject>
 
-#include "framework/common/t_object.h"
+#include "framework/common/basic_types.h"
 
 using TComponent = QObject;

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "framework/common/t_object.h"
+#include "framework/common/basic_types.h"
 
 class TLabel : public QLabel, public TObject {
   Q_OBJECT

@@ -4,9 +4,8 @@
 
 #include <QTableView>
 
+#include "framework/common/basic_types.h"
 #include "framework/common/grid_options.h"
-#include "framework/common/string.h"
-#include "framework/common/t_object.h"
 
 class GridCells;
 class GridCellDelegate;

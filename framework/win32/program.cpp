@@ -1,4 +1,4 @@
-#include "framework/win32/program.h"
+#include "framework/common/program_frame.h"
 
 #include <windows.h>
 
@@ -6,8 +6,7 @@
 #include <optional>
 
 #include "framework/common/error_text.h"
-#include "framework/common/last_resort.h"
-#include "framework/common/program_frame.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/win32/t_application.h"
 #include "framework/win32/utf16.h"
 

@@ -8,8 +8,8 @@
 #include "core/exception.h"
 #include "framework/common/default_title.h"
 #include "framework/common/error_text.h"
+#include "framework/common/event_dispatch.h"
 #include "framework/common/show_state.h"
-#include "framework/win32/event_dispatch.h"
 #include "framework/win32/focus_keys.h"
 #include "framework/win32/utf16.h"
 

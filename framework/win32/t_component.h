@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/common/string.h"
-#include "framework/common/t_object.h"
+#include "framework/common/basic_types.h"
 
 class TComponent : public TObject {
  public:

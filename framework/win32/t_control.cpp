@@ -1,9 +1,7 @@
 #include "framework/win32/t_control.h"
 
 #include "core/exception.h"
-#include "framework/win32/event_dispatch.h"
-
-using form_platform::SettingResult;
+#include "framework/common/event_dispatch.h"
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   InvalidateArea();

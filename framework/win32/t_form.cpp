@@ -6,8 +6,6 @@
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
-using form_platform::SettingResult;
-
 namespace {
 
 const wchar_t* FormClass() {

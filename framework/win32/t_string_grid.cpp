@@ -10,14 +10,12 @@
 #include <utility>
 
 #include "core/exception.h"
+#include "framework/common/event_dispatch.h"
 #include "framework/common/tab_wrap.h"
 #include "framework/win32/clipboard.h"
-#include "framework/win32/event_dispatch.h"
 #include "framework/win32/grid_accessible.h"
 #include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
-
-using form_platform::SettingResult;
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
+#include "framework/common/basic_types.h"
 #include "framework/common/cell_texts.h"
 #include "framework/common/grid_options.h"
-#include "framework/common/string.h"
 #include "framework/win32/t_control.h"
 #include "framework/win32/window_handle.h"
 
@@ -44,7 +44,7 @@ class TStringGrid : public TWinControl {
 
   // The grid's own settings as a form description stores them: the counts and sizes as numbers,
   // Options as option names ("goEditing|goTabs"); besides what every control takes.
-  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+  SettingResult ApplySetting(const StoredSetting& setting) override;
   // Once the stored description has been read into the grid, throws EReadError naming each
   // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
   void Loaded() const;

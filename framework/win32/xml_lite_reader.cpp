@@ -4,7 +4,7 @@
 #include <shlwapi.h>
 #include <xmllite.h>
 
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
 #include "framework/win32/utf16.h"
 
 namespace {

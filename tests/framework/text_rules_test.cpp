@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/common/error_text.h"
-#include "framework/common/last_resort.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/common/show_state.h"
-#include "framework/qt/default_title.h"
+#include "framework/qt/application_title.h"
 #include "tests/support/case_name.h"
 
 namespace {

@@ -11,8 +11,6 @@
 
 namespace {
 
-using form_platform::SettingResult;
-
 class Win32GridOnAForm : public testing::Test {
  protected:
   TForm form_;

@@ -1,6 +1,6 @@
 // The form builder's platform operations on Qt: controls are Qt widgets, settings are their
 // properties, set by name through Qt's meta-object system.
-#include "framework/common/form_platform.h"
+#include "framework/common/form_builder_platform.h"
 
 #include <QFile>
 #include <QFont>
@@ -11,16 +11,16 @@
 #include <type_traits>
 #include <variant>
 
-#include "framework/common/designer_form.h"
+#include "framework/common/form_description.h"
+#include "framework/common/form_description_reader.h"
 #include "framework/common/grid_options.h"
-#include "framework/common/read_error.h"
 #include "framework/qt/t_button.h"
 #include "framework/qt/t_form.h"
 #include "framework/qt/t_label.h"
 #include "framework/qt/t_string_grid.h"
 #include "framework/qt/xml_stream_reader.h"
 
-namespace form_platform {
+namespace form_builder_platform {
 namespace {
 
 QFont ToFont(const StoredFont& stored) {
@@ -66,7 +66,7 @@ FormDescription ReadFormResource(std::string_view resource) {
 
 FormDescription ReadFormDescription(std::string_view document) {
   XmlStreamReader reader(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
-  return ReadDesignerForm(reader);
+  return ParseFormDescription(reader);
 }
 
 TObject* CreateControl(TForm& form, std::string_view class_name) {
@@ -135,4 +135,4 @@ void SetTabOrder(std::span<TObject* const> controls) {
 
 void FinishLoading(TForm& form) { form.Loaded(); }
 
-}  // namespace form_platform
+}  // namespace form_builder_platform

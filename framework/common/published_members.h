@@ -6,7 +6,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "framework/common/t_object.h"
+#include "framework/common/basic_types.h"
 
 class TForm;
 
