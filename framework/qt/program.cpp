@@ -6,6 +6,7 @@
 #include "framework/qt/display_faults.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/memory_headroom.h"
+#include "framework/qt/standard_descriptors.h"
 #include "framework/qt/t_application.h"
 #include "framework/qt/termination_signals.h"
 
@@ -14,10 +15,7 @@ namespace {
 // Room that the application object needs as it starts on its platform, with a wide margin.
 constexpr std::size_t kApplicationHeadroom = std::size_t{24} << 20;
 
-}  // namespace
-
-int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept {
-  const TerminationSignalHandlers termination_signals;
+int RunEntry(int& argc, char** argv, const std::function<void()>& entry) noexcept {
   LastResort last_resort(argc > 0 ? argv[0] : nullptr);
   std::optional<DisplayFaultGuard> display_faults;
   // The application object and its forms go as `application` goes out of scope, after a report.
@@ -34,4 +32,18 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexc
         SetUntakenSignalExitCode(1);
         last_resort.Report(catch_address);
       });
+}
+
+}  // namespace
+
+// A termination signal that comes before the main window is shown ends the process by that signal
+// once everything is released.
+int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept {
+  OpenClosedStandardDescriptors();
+  int code = 0;
+  {
+    const TerminationSignalHandlers termination_signals;
+    code = RunEntry(argc, argv, entry);
+  }
+  return EndByEarlySignal(code);
 }
