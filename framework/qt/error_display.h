@@ -40,5 +40,6 @@ QString ExceptionMessage(std::exception_ptr error);
 void ShowErrorBox(const QString& caption, const QString& message);
 
 // Hands the error to the application's error display; with no application, its message goes to
-// stderr. Never throws: when not even the box can be shown, stderr says so.
+// stderr. Never returns by an exception: when not even the box can be shown, the program ends
+// through the last resort.
 void ReportEventError(std::exception_ptr error) noexcept;
