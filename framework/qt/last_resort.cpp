@@ -3,15 +3,11 @@
 #include <cxxabi.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <exception>
 #include <memory>
-#include <typeinfo>
 
-#include "framework/common/last_resort.h"
+#include "framework/common/error_text.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/memory_headroom.h"
 
@@ -44,26 +40,6 @@ void WriteToStderr(std::string_view text) noexcept {
     const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
     if (written <= 0) return;
     text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// The class name as written in the source; the compiler's encoded name when memory is too short
-// to decode it.
-std::string_view ClassName(const std::type_info* type,
-                           std::unique_ptr<char, decltype(&std::free)>& readable) {
-  if (!type) return "unknown";
-  int status = 0;
-  readable.reset(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status));
-  return status == 0 && readable ? readable.get() : type->name();
-}
-
-std::string_view CurrentMessage() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& exception) {
-    return exception.what();
-  } catch (...) {
-    return "An error of unknown kind occurred";
   }
 }
 
@@ -102,16 +78,15 @@ extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
   ::_exit(1);
 }
 
-// The report of the exception being handled, or of none; allocates nothing that it needs.
-std::string_view CurrentReport(const void* address) noexcept {
-  std::unique_ptr<char, decltype(&std::free)> readable(nullptr, &std::free);
-  const std::type_info* type = abi::__cxa_current_exception_type();
-  if (!type) {
+// The report of the exception being handled, or of none; allocates nothing beyond the decoding of
+// the class name, which `decoded` holds.
+std::string_view CurrentReport(const void* address, DecodedName& decoded) noexcept {
+  if (!abi::__cxa_current_exception_type()) {
     return FormatLastResort(report, "std::terminate", module_name, address,
                             "The program could not go on");
   }
-  return FormatLastResort(report, ClassName(type, readable), module_name, address,
-                          CurrentMessage());
+  return FormatLastResort(report, CurrentExceptionClass(decoded), module_name, address,
+                          CurrentExceptionText());
 }
 
 [[noreturn]] void EndAtTerminate() noexcept { EndInLastResort(); }
@@ -162,7 +137,8 @@ LastResort::~LastResort() {
 void LastResort::Report(const void* catch_address) noexcept {
   if (box_reserve) box_reserve->Release();
   SetFaultNet(true);  // a box that crashes for want of memory still ends with exit code 1
-  const std::string_view text = CurrentReport(catch_address);
+  DecodedName decoded;
+  const std::string_view text = CurrentReport(catch_address, decoded);
   reported = 1;
   WriteToStderr(text);
   try {
@@ -176,7 +152,8 @@ void EndInLastResort() noexcept {
   const void* const address = __builtin_return_address(0);
   if (!reported) {
     reported = 1;
-    WriteToStderr(CurrentReport(address));
+    DecodedName decoded;
+    WriteToStderr(CurrentReport(address, decoded));
   }
   ::_exit(1);
 }
