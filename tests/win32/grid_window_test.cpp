@@ -224,6 +224,36 @@ TEST_F(Win32Grid, CurrentCellsAndGridLinesStandOutFromThePlainCells) {
   EXPECT_EQ(PixelOf(window_.StringGrid2(), 0), focused);
 }
 
+// The tip the grid shows while the mouse rests on a cell, once its delay has passed; empty when
+// none shows.
+std::wstring TipOver(GridWindow& window, TStringGrid& grid, int column) {
+  window.MoveMouseTo(grid, column);
+  for (int wait = 0; wait < 100; ++wait) {
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))) {
+      TTTOOLINFOW tool{};
+      tool.cbSize = TTTOOLINFOW_V2_SIZE;
+      const bool current =
+          SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+      if (!current || tool.hwnd != grid.Handle() || !IsWindowVisible(tip)) continue;
+      wchar_t text[2048] = {};
+      GetWindowTextW(tip, text, 2048);
+      if (*text) return text;
+    }
+    window.Pump();
+  }
+  return L"";
+}
+
+TEST_F(Win32Grid, ACutCellShowsItsWholeTextAsATipWhereTheMouseRests) {
+  TypeInto(1, "-2147483648");
+  TypeInto(2, "12");
+  EXPECT_EQ(TipOver(window_, window_.StringGrid1(), 2), L"") << "a text that shows whole";
+  EXPECT_EQ(TipOver(window_, window_.StringGrid1(), 1), L"-2147483648");
+  window_.StringGrid2().SetCells(3, 0, "-2147483646");
+  EXPECT_EQ(TipOver(window_, window_.StringGrid2(), 3), L"-2147483646");
+}
+
 // Reads the grid as a screen reader does, through the object its window answers WM_GETOBJECT with.
 class Win32GridAccessibility : public Win32Grid {
  protected:
