@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs every suite: the core functions, the
-# Find command, and start-up (scripts/bench-startup.sh). Each core and start-up figure is printed
-# as a ratio against a baseline measured in the same run, so that the load of a shared machine
-# falls on both sides. Raw results stay in build-bench/results/.
+# Builds the benchmarks in build-bench/ (Release) and runs both suites: the Find command, and
+# start-up (scripts/bench-startup.sh), whose figures are ratios against a bare Qt window measured
+# in the same run, so that the load of a shared machine falls on both sides. Raw results stay in
+# build-bench/results/.
 #
-# Extra arguments go to the core benchmark binary, e.g. --benchmark_filter=AddLastOdd.
-# BENCH_SUITES picks suites (default "core find startup"), e.g. BENCH_SUITES=startup.
-# BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the run.
+# BENCH_SUITES picks suites (default "find startup"), e.g. BENCH_SUITES=startup.
+# BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the Find run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
@@ -38,14 +37,6 @@ run_google_benchmark() {
     "$@" >"$results/$name.txt" 2>&1
 }
 
-# Core functions against the standard library and memcpy.
-run_core_benchmarks() {
-  echo
-  echo "== Core functions (median of ${BENCH_REPETITIONS:-5} repetitions)"
-  run_google_benchmark "$build/bench/core_bench" core "$@"
-  python3 "$root/bench/ratios.py" "$results/core.json"
-}
-
 # The Find command on the real main window, with its heap allocations per click.
 run_find_benchmarks() {
   echo
@@ -58,11 +49,10 @@ run_find_benchmarks() {
 build_benchmarks
 mkdir -p "$results"
 describe_machine
-for suite in ${BENCH_SUITES:-core find startup}; do
+for suite in ${BENCH_SUITES:-find startup}; do
   case "$suite" in
-    core) run_core_benchmarks "$@" ;;
     find) run_find_benchmarks ;;
     startup) "$root/scripts/bench-startup.sh" "$build" ;;
-    *) echo "Unknown suite '$suite'; the suites are core, find and startup." >&2; exit 1 ;;
+    *) echo "Unknown suite '$suite'; the suites are find and startup." >&2; exit 1 ;;
   esac
 done
