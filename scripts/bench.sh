@@ -4,12 +4,28 @@
 # in the same run, so that the load of a shared machine falls on both sides. Raw results stay in
 # build-bench/results/.
 #
+# Extra arguments go to the Find benchmark binary, e.g. --benchmark_filter=click.
 # BENCH_SUITES picks suites (default "find startup"), e.g. BENCH_SUITES=startup.
 # BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the Find run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
 results="$build/results"
+suites="${BENCH_SUITES:-find startup}"
+
+usage() {
+  echo "Usage: $0 [--benchmark_OPTION...]" >&2
+  exit 2
+}
+for argument in "$@"; do
+  [[ "$argument" == --benchmark_* ]] || usage
+done
+for suite in $suites; do
+  case "$suite" in
+    find | startup) ;;
+    *) echo "Unknown suite '$suite' in BENCH_SUITES; the suites are find and startup." >&2; exit 2 ;;
+  esac
+done
 
 build_benchmarks() {
   "$root/scripts/install-dependencies.sh" bench
@@ -41,7 +57,7 @@ run_google_benchmark() {
 run_find_benchmarks() {
   echo
   echo "== Find command (median of ${BENCH_REPETITIONS:-5} repetitions, offscreen platform)"
-  run_google_benchmark "$build/bench/find/find_bench" find
+  run_google_benchmark "$build/bench/find/find_bench" find "$@"
   python3 "$root/bench/find_report.py" "$results/find.json"
 }
 
@@ -49,10 +65,9 @@ run_find_benchmarks() {
 build_benchmarks
 mkdir -p "$results"
 describe_machine
-for suite in ${BENCH_SUITES:-find startup}; do
+for suite in $suites; do
   case "$suite" in
-    find) run_find_benchmarks ;;
+    find) run_find_benchmarks "$@" ;;
     startup) "$root/scripts/bench-startup.sh" "$build" ;;
-    *) echo "Unknown suite '$suite'; the suites are find and startup." >&2; exit 1 ;;
   esac
 done

@@ -6,6 +6,7 @@
 # run it with `ctest --test-dir build -L exhaustive`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+[ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
 started=$SECONDS
 
 minutes_and_seconds() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
