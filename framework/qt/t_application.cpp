@@ -4,8 +4,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "framework/common/event_dispatch.h"
 #include "framework/common/show_state.h"
-#include "framework/qt/default_title.h"
+#include "framework/qt/application_title.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/main_icon.h"

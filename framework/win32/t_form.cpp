@@ -6,8 +6,6 @@
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
-using form_platform::SettingResult;
-
 namespace {
 
 const wchar_t* FormClass() {
@@ -26,7 +24,11 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
   CreateHandle(0, FormClass(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owner_window, nullptr);
 }
 
+// The controls go before the font that their windows draw with; the form's window procedure no
+// longer reaches them while they go.
 TForm::~TForm() {
+  controls_.clear();
+  DestroyComponents();
   if (font_) DeleteObject(font_);
 }
 

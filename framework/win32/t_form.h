@@ -28,7 +28,7 @@ class TForm : public TWinControl {
   }
 
   // The form's own settings: "windowTitle", "font", and its outer size as "geometry".
-  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+  SettingResult ApplySetting(const StoredSetting& setting) override;
 
   // The id of a new child window; ids start clear of the dialog manager's IDOK and IDCANCEL.
   HMENU NextChildId() { return reinterpret_cast<HMENU>(next_child_id_++); }
