@@ -1,5 +1,6 @@
 #include "framework/qt/error_display.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 
 #include "framework/common/error_text.h"
 #include "framework/common/exception_text.h"
+#include "framework/qt/accessible_controls.h"
 #include "framework/qt/t_application.h"
 
 namespace {
@@ -73,6 +75,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
 
 ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text) {
+  InstallAccessibleControls();  // also for a box shown before any form exists
   setWindowTitle(caption);
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("icon"));
@@ -91,6 +94,12 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   static_cast<QPushButton*>(ok_)->setDefault(true);
   ok_->setFocus();
+}
+
+void ErrorBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 QString WithFinalPeriod(const QString& message) {
