@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
 
 // "столбец 3 из 5" for column 2 (counted from 0) of a grid of five.
 String ColumnPlace(int column, int columns);

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "framework/common/error_text.h"
-#include "framework/common/exception_text.h"
+#include "framework/common/event_dispatch.h"
 #include "framework/qt/accessible_controls.h"
 #include "framework/qt/t_application.h"
 
@@ -102,18 +102,10 @@ void ErrorBox::showEvent(QShowEvent* event) {
   QAccessible::updateAccessibility(&alert);
 }
 
-QString WithFinalPeriod(const QString& message) {
-  return QString::fromStdString(WithFinalPeriod(std::string_view(message.toStdString())));
-}
-
-QString ExceptionMessage(std::exception_ptr error) {
-  return QString::fromStdString(ExceptionText(std::move(error)));
-}
-
 void ShowErrorBox(const QString& caption, const QString& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const QPointer<QWidget> active = QApplication::activeWindow();
-  ErrorBox box(caption, WithFinalPeriod(message), active);
+  ErrorBox box(caption, QString::fromStdString(WithFinalPeriod(message.toStdString())), active);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   // Not every platform activates the window under a closed box again by itself.
@@ -123,9 +115,9 @@ void ShowErrorBox(const QString& caption, const QString& message) {
 void ReportEventError(std::exception_ptr error) noexcept {
   try {
     if (Application) {
-      ShowErrorBox(Application->Title(), ExceptionMessage(std::move(error)));
+      ShowErrorBox(Application->Title(), QString::fromStdString(ExceptionText(std::move(error))));
     } else {
-      std::fprintf(stderr, "%s\n", ExceptionMessage(std::move(error)).toLocal8Bit().constData());
+      std::fprintf(stderr, "%s\n", ExceptionText(std::move(error)).c_str());
     }
   } catch (...) {
     // Not even the box could be shown (memory is exhausted): the message goes to stderr.

@@ -1,17 +1,11 @@
 #include "framework/qt/last_resort.h"
 
-#include <cxxabi.h>
-
 #include <QApplication>
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <exception>
 #include <memory>
-#include <typeinfo>
 
-#include "framework/common/last_resort.h"
+#include "framework/common/error_text.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/memory_headroom.h"
 
@@ -44,26 +38,6 @@ void WriteToStderr(std::string_view text) noexcept {
     const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
     if (written <= 0) return;
     text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-// The class name as written in the source; the compiler's encoded name when memory is too short
-// to decode it.
-std::string_view ClassName(const std::type_info* type,
-                           std::unique_ptr<char, decltype(&std::free)>& readable) {
-  if (!type) return "unknown";
-  int status = 0;
-  readable.reset(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status));
-  return status == 0 && readable ? readable.get() : type->name();
-}
-
-std::string_view CurrentMessage() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& exception) {
-    return exception.what();
-  } catch (...) {
-    return "An error of unknown kind occurred";
   }
 }
 
@@ -132,10 +106,9 @@ LastResort::~LastResort() {
 void LastResort::Report(const void* catch_address) noexcept {
   if (box_reserve) box_reserve->Release();
   SetFaultNet(true);  // a box that crashes for want of memory still ends with exit code 1
-  std::unique_ptr<char, decltype(&std::free)> readable(nullptr, &std::free);
-  const std::string_view text =
-      FormatLastResort(report, ClassName(abi::__cxa_current_exception_type(), readable),
-                       module_name, catch_address, CurrentMessage());
+  DecodedName decoded;
+  const std::string_view text = FormatLastResort(
+      report, CurrentExceptionClass(decoded), module_name, catch_address, CurrentExceptionText());
   reported = 1;
   WriteToStderr(text);
   try {
