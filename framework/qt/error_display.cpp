@@ -16,6 +16,7 @@
 #include "framework/common/error_text.h"
 #include "framework/common/event_dispatch.h"
 #include "framework/qt/accessible_controls.h"
+#include "framework/qt/last_resort.h"
 #include "framework/qt/t_application.h"
 
 namespace {
@@ -120,7 +121,8 @@ void ReportEventError(std::exception_ptr error) noexcept {
       std::fprintf(stderr, "%s\n", ExceptionText(std::move(error)).c_str());
     }
   } catch (...) {
-    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
-    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
+    // Not even the box could be shown (memory is exhausted), and Qt may have been left half way
+    // through showing it: the program cannot go on.
+    EndInLastResort();
   }
 }
