@@ -1,7 +1,6 @@
 #include "framework/win32/xml_lite_reader.h"
 
 #include <objidl.h>
-#include <shlwapi.h>
 #include <xmllite.h>
 
 #include "framework/common/read_error.h"
@@ -38,17 +37,13 @@ String Current(IXmlReader& reader, HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(
 
 }  // namespace
 
-XmlLiteReader::XmlLiteReader(std::string_view document) {
-  stream_ = SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
-                              static_cast<UINT>(document.size()));
-  if (!stream_) throw EReadError("The form description could not be read.");
+XmlLiteReader::XmlLiteReader(std::string_view document) : stream_(document) {
   Check(CreateXmlReaderEntry()(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader_), nullptr));
-  Check(reader_->SetInput(stream_));
+  Check(reader_->SetInput(&stream_));
 }
 
 XmlLiteReader::~XmlLiteReader() {
-  if (reader_) reader_->Release();
-  if (stream_) stream_->Release();
+  if (reader_) reader_->Release();  // before the stream that it reads
 }
 
 bool XmlLiteReader::Next(XmlNode& node) {

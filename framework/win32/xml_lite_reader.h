@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "framework/common/xml_pull_reader.h"
+#include "framework/win32/memory_stream.h"
 
-struct IStream;
 struct IXmlReader;
 
 class XmlLiteReader : public XmlPullReader {
@@ -21,7 +21,7 @@ class XmlLiteReader : public XmlPullReader {
   bool Next(XmlNode& node) override;
 
  private:
-  IStream* stream_ = nullptr;
+  MemoryStream stream_;
   IXmlReader* reader_ = nullptr;
   bool end_of_empty_element_ = false;  // an empty element's end is still to come
   String empty_element_;
