@@ -21,18 +21,12 @@ configure_file(${arrays_windows_sources}/version.rc.in
 set_source_files_properties(${CMAKE_BINARY_DIR}/app/windows/manifest.rc PROPERTIES
   OBJECT_DEPENDS ${ARRAYS_MANIFEST})
 
-# The manifest: the program has it, and so has every test that makes its windows in its own
-# process, so that they meet the same controls and the same dpi as the program.
-function(arrays_windows_manifest target)
-  target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/app/windows/manifest.rc)
-endfunction()
-
 # The program as users get it: manifest, version information, and no debug information in the
 # file; the debug information goes to <program>.debug beside it, for a debugger
 # (gdb -s arrays.exe.debug -e arrays.exe).
 function(arrays_windows_program target)
-  arrays_windows_manifest(${target})
-  target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/app/windows/version.rc)
+  target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/app/windows/manifest.rc
+                                   ${CMAKE_BINARY_DIR}/app/windows/version.rc)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}>
             $<TARGET_FILE:${target}>.debug

@@ -33,6 +33,9 @@ class BoxWatcher {
         thread_([this] { Watch(); }) {}
   ~BoxWatcher() { Stop(); }
 
+  // How many boxes have been shown and closed so far.
+  std::size_t Closed() const { return closed_; }
+
   // The boxes shown so far; the watching ends.
   std::vector<ShownBox> Boxes() {
     Stop();
@@ -76,12 +79,14 @@ class BoxWatcher {
       SendInput(2, keys, sizeof(INPUT));
       for (int wait = 0; IsWindow(box) && wait < 500; ++wait) Sleep(10);
       ASSERT_FALSE(IsWindow(box)) << "the error box did not close on Enter";
+      ++closed_;
     }
   }
 
   DWORD gui_thread_;
   HWND form_;
   std::atomic<bool> stop_ = false;
+  std::atomic<std::size_t> closed_ = 0;
   std::vector<ShownBox> boxes_;
   std::thread thread_;
 };
@@ -92,22 +97,25 @@ struct ErrorCase {
   const wchar_t* text;
 };
 
+// A click with the mouse in the middle of a window, of this program or another.
+void ClickOn(HWND window) {
+  RECT area{};
+  GetWindowRect(window, &area);
+  INPUT clicks[3] = {};
+  for (INPUT& input : clicks) input.type = INPUT_MOUSE;
+  clicks[0].mi.dx = MulDiv((area.left + area.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+  clicks[0].mi.dy = MulDiv((area.top + area.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, clicks, sizeof(INPUT));
+}
+
 class Win32ErrorBox : public testing::TestWithParam<ErrorCase> {
  protected:
   // A click on "Найти" with the mouse.
   void ClickFind() {
-    RECT button{};
-    GetWindowRect(window_.Button1(), &button);
-    INPUT clicks[3] = {};
-    for (INPUT& input : clicks) input.type = INPUT_MOUSE;
-    clicks[0].mi.dx =
-        MulDiv((button.left + button.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    clicks[0].mi.dy =
-        MulDiv((button.top + button.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, clicks, sizeof(INPUT));
+    ClickOn(window_.Button1());
     window_.Pump();
   }
 
@@ -390,6 +398,49 @@ TEST_F(Win32Program, ScalesItsWindowToTheScreensDpi) {
   EXPECT_LT(label1_bottom, grid1_place.top - 1) << "the label runs into its grid";
   EXPECT_GT(label2_bottom, grid1_place.bottom) << "no text above the result grid";
   EXPECT_LT(label2_bottom, grid2_place.top - 1) << "the label runs into its grid";
+  PostMessageW(windows.form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ExitCode(), 0U);
+}
+
+// The program as it ships, with its manifest and so the themed controls: a failed Find shows its
+// error box, owned by the taskbar entry and captioned with the title, each time, and the program
+// runs on.
+TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
+  Start(SW_SHOWNORMAL);
+  const Windows windows = WaitForWindows();
+  ASSERT_NE(windows.form, nullptr);
+  const HWND button = FindWindowExW(windows.form, nullptr, L"BUTTON", nullptr);
+  ASSERT_NE(button, nullptr);
+  INPUT typed[2] = {};
+  for (INPUT& input : typed) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = L'x';
+    input.ki.dwFlags = KEYEVENTF_UNICODE;
+  }
+  typed[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  // Into the source grid, once the program has given it the focus.
+  const HWND source_grid = GetWindow(windows.form, GW_CHILD);
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof(gui);
+  for (int wait = 0; wait < 500; ++wait) {
+    GetGUIThreadInfo(GetWindowThreadProcessId(windows.form, nullptr), &gui);
+    if (gui.hwndFocus == source_grid) break;
+    Sleep(10);
+  }
+  ASSERT_EQ(gui.hwndFocus, source_grid);
+  SendInput(2, typed, sizeof(INPUT));
+  BoxWatcher watcher(windows.form);
+  for (std::size_t shown = 1; shown <= 2; ++shown) {
+    ClickOn(button);
+    for (int wait = 0; wait < 1000 && watcher.Closed() < shown; ++wait) Sleep(10);
+  }
+  const std::vector<ShownBox> boxes = watcher.Boxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  for (const ShownBox& box : boxes) {
+    EXPECT_EQ(box.text, L"'x' is not a valid integer value.");
+    EXPECT_EQ(box.caption, L"arrays");
+    EXPECT_EQ(box.owner, windows.application);
+  }
   PostMessageW(windows.form, WM_CLOSE, 0, 0);
   EXPECT_EQ(ExitCode(), 0U);
 }
