@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "framework/qt/program.h"
+#include "framework/common/program_frame.h"
 #include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 

@@ -4,6 +4,7 @@
 # with `sudo apt-get install ./build-package/arrays_*.deb`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+[ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
 "$root/scripts/install-dependencies.sh" package
 
 # The package names its maintainer the way Debian's tools do, by DEBFULLNAME and DEBEMAIL. Left

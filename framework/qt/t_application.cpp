@@ -4,20 +4,23 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "framework/common/event_dispatch.h"
 #include "framework/common/show_state.h"
-#include "framework/qt/default_title.h"
+#include "framework/qt/application_title.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/main_icon.h"
 #include "framework/qt/memory_headroom.h"
+#include "framework/qt/outside_destruction.h"
 #include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
 
 namespace {
 
-// The message loop's last net: an error that escapes an event while Qt dispatches it is shown
-// like any other. Handlers of the program's own never get here; they run inside DispatchEvent.
+// The message loop's last net. Handlers of the program's own never get here, they run inside
+// DispatchEvent; what does has unwound through Qt's own code (memory ran out inside Qt), which
+// leaves Qt's state broken, so the program ends through the last resort rather than run on.
 class GuardedApplication : public QApplication {
  public:
   using QApplication::QApplication;
@@ -26,8 +29,7 @@ class GuardedApplication : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (...) {
-      ReportEventError(std::current_exception());
-      return false;
+      EndInLastResort();
     }
   }
 };
@@ -35,26 +37,6 @@ class GuardedApplication : public QApplication {
 // Room that building the main form and painting it first need, with a wide margin. Qt starts its
 // accessibility bus thread on the way, and waits forever for a thread it could not start.
 constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
-
-// Ends the start-up's net for memory faults once the main window has been painted.
-class FirstPaintWatch : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            EndStartUpFaultNet();
-            deleteLater();
-          },
-          Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -69,6 +51,8 @@ TApplication::TApplication(int& argc, char** argv)
   QApplication::setWindowIcon(QIcon(QPixmap(MAINICON.data())));
   // Only closing the main form ends the program, not closing whichever window is last.
   QApplication::setQuitOnLastWindowClosed(false);
+  outside_destruction_ = std::make_unique<OutsideDestructionWatch>();
+  qt_->installNativeEventFilter(outside_destruction_.get());
   termination_signals_ = new TerminationSignals(qt_.get());
   QObject::connect(termination_signals_, &TerminationSignals::Received, qt_.get(),
                    [this] { Terminate(); });
@@ -84,7 +68,7 @@ TApplication::~TApplication() {
 
 void TApplication::Run() {
   if (!main_form_ || terminated_ || TerminationRequested()) return;
-  main_form_->installEventFilter(new FirstPaintWatch(main_form_));
+  MarkWindowShown();
   switch (ShowStateFor(LauncherShowCommand())) {
     case ShowState::kMaximized:
       main_form_->showMaximized();

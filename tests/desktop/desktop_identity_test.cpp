@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QTextStream>
 
-#include "framework/qt/default_title.h"
+#include "framework/qt/application_title.h"
 #include "framework/qt/main_icon.h"
 #include "framework/qt/t_application.h"
 #include "tests/support/main_window.h"

@@ -73,9 +73,8 @@ TEST_F(MainWindow, GridsShowOneRowOfFiveCellsInFull) {
       EXPECT_EQ(grid->Cells(column, 0), "");
     }
   }
-  EXPECT_EQ(form_->StringGrid1->Options(),
-            TStringGrid::kDefaultOptions | TStringGrid::goEditing | TStringGrid::goTabs);
-  EXPECT_EQ(form_->StringGrid2->Options(), TStringGrid::kDefaultOptions);
+  EXPECT_EQ(form_->StringGrid1->Options(), kDefaultGridOptions | goEditing | goTabs);
+  EXPECT_EQ(form_->StringGrid2->Options(), kDefaultGridOptions);
 }
 
 TEST_F(MainWindow, StartsWithFocusOnTheFirstSourceCellAndNoEditor) {

@@ -1,0 +1,7 @@
+#include "framework/win32/t_component.h"
+
+TComponent::~TComponent() { DestroyComponents(); }
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) components_.pop_back();
+}

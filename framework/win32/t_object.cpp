@@ -1,7 +1,0 @@
-#include "framework/win32/t_object.h"
-
-TComponent::~TComponent() { DestroyComponents(); }
-
-void TComponent::DestroyComponents() {
-  while (!components_.empty()) components_.pop_back();
-}
