@@ -5,8 +5,9 @@
 // printed are the median ratio and its 10th to 90th percentile spread, against a goal.
 //
 //   startup_bench.exe ROUNDS PROGRAM BASELINE
-#include <psapi.h>
 #include <windows.h>
+
+#include <psapi.h>  // after windows.h, which it needs
 
 #include <algorithm>
 #include <cmath>
