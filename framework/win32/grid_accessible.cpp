@@ -3,6 +3,7 @@
 #include <atomic>
 #include <string>
 
+#include "framework/common/cell_place.h"
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
@@ -101,8 +102,11 @@ class GridAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     const TStringGrid* grid = GridOf(grid_);
     if (!grid) return RPC_E_DISCONNECTED;
-    if (!IsSelf(child)) return DISP_E_MEMBERNOTFOUND;
-    return Text(grid->AccessibleDescription(), description);
+    if (IsSelf(child)) return Text(grid->AccessibleDescription(), description);
+    int column = 0;
+    int row = 0;
+    if (!Cell(*grid, child, column, row)) return E_INVALIDARG;
+    return Text(ColumnPlace(column, grid->ColCount()), description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!role) return E_POINTER;

@@ -281,6 +281,17 @@ class Win32GridAccessibility : public Win32Grid {
     SysFreeString(name);
     return text;
   }
+  static std::string Description(IAccessible& object, long child) {
+    VARIANT id;
+    VariantInit(&id);
+    id.vt = VT_I4;
+    id.lVal = child;
+    BSTR text = nullptr;
+    if (FAILED(object.get_accDescription(id, &text))) return "(failed)";
+    std::string result = text ? FromUtf16(std::wstring_view(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return result;
+  }
   static long State(IAccessible& object, long child) {
     VARIANT id;
     VariantInit(&id);
@@ -313,8 +324,32 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   EXPECT_FALSE(State(*result, 1) & STATE_SYSTEM_FOCUSED);
   EXPECT_TRUE(State(*result, 1) & STATE_SYSTEM_READONLY);
   EXPECT_FALSE(State(*source, 1) & STATE_SYSTEM_READONLY);
+  // Each cell tells its column, an empty one too.
+  EXPECT_EQ(Description(*source, 3), "столбец 3 из 5");
+  EXPECT_EQ(Description(*result, 5), "столбец 5 из 5");
   source->Release();
   result->Release();
+}
+
+TEST_F(Win32GridAccessibility, TheOpenEditorIsNamedAfterItsGridAndColumn) {
+  window_.Key(VK_TAB);
+  window_.Type("7");
+  ASSERT_TRUE(window_.StringGrid1().EditorMode());
+  IAccessible* editor = nullptr;
+  ASSERT_EQ(
+      AccessibleObjectFromWindow(window_.StringGrid1().Editor(), static_cast<DWORD>(OBJID_CLIENT),
+                                 __uuidof(IAccessible), reinterpret_cast<void**>(&editor)),
+      S_OK);
+  EXPECT_EQ(Name(*editor, CHILDID_SELF), "Исходный массив, столбец 2 из 5");
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR value = nullptr;
+  ASSERT_EQ(editor->get_accValue(self, &value), S_OK);
+  EXPECT_EQ(FromUtf16(std::wstring_view(value, SysStringLen(value))), "7");
+  SysFreeString(value);
+  editor->Release();
 }
 
 // The events a screen reader that keeps what it has read learns of changes by, as an
