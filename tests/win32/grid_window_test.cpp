@@ -11,6 +11,7 @@
 #include "framework/win32/contrast.h"
 #include "framework/win32/utf16.h"
 #include "tests/cases/cell_editing.h"
+#include "tests/cases/look_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/win32/grid_window.h"
 
@@ -205,24 +206,46 @@ TEST_F(Win32Grid, AnotherWindowTakingTheFocusKeepsTheEditorOpen) {
   EXPECT_EQ(window_.StringGrid1().Cells(0, 0), "3456");
 }
 
-// The focused grid's current cell differs from the other grid's, and both, like the grid lines,
-// stand out from the plain cells by 3 : 1 at least: the button-face grey on white does not.
-TEST_F(Win32Grid, CurrentCellsAndGridLinesStandOutFromThePlainCells) {
+// The focused grid's current cell differs from the other grid's, and moves with the focus.
+TEST_F(Win32Grid, OnlyTheFocusedGridShowsItsCurrentCellAsFocused) {
   const COLORREF focused = PixelOf(window_.StringGrid1(), 0);
   const COLORREF unfocused = PixelOf(window_.StringGrid2(), 0);
-  const COLORREF plain = PixelOf(window_.StringGrid1(), 1);
-  EXPECT_EQ(plain, GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(PixelOf(window_.StringGrid1(), 1), GetSysColor(COLOR_WINDOW));
   EXPECT_NE(focused, unfocused);
-  const HDC dc = GetDC(window_.StringGrid1().Handle());
-  const COLORREF line = GetPixel(dc, window_.StringGrid1().CellRect(0, 0).right, 10);
-  ReleaseDC(window_.StringGrid1().Handle(), dc);
-  for (const COLORREF colour : {focused, unfocused, line}) {
-    EXPECT_GE(ContrastRatio(colour, plain), 3.0) << std::hex << colour;
-  }
   window_.Key(VK_F6);
   EXPECT_EQ(PixelOf(window_.StringGrid1(), 0), unfocused);
   EXPECT_EQ(PixelOf(window_.StringGrid2(), 0), focused);
 }
+
+class Win32Look : public Win32Grid, public testing::WithParamInterface<cases::LookRule> {
+ protected:
+  COLORREF PixelOfPart(cases::LookPart part) {
+    switch (part) {
+      case cases::LookPart::kGridLine: {
+        UpdateWindow(window_.StringGrid1().Handle());
+        const HDC dc = GetDC(window_.StringGrid1().Handle());
+        const COLORREF line = GetPixel(dc, window_.StringGrid1().CellRect(0, 0).right, 10);
+        ReleaseDC(window_.StringGrid1().Handle(), dc);
+        return line;
+      }
+      case cases::LookPart::kFocusedCurrentCell:
+        return PixelOf(window_.StringGrid1(), 0);
+      case cases::LookPart::kUnfocusedCurrentCell:
+        return PixelOf(window_.StringGrid2(), 0);
+    }
+    return CLR_INVALID;
+  }
+};
+
+// The button-face grey on white, 1.1 : 1, did not.
+TEST_P(Win32Look, PartStandsOutFromAPlainCell) {
+  const COLORREF plain = PixelOf(window_.StringGrid1(), 1);
+  const COLORREF part = PixelOfPart(GetParam().part);
+  EXPECT_GE(ContrastRatio(RgbOf(part), RgbOf(plain)), GetParam().least_contrast)
+      << std::hex << part << " on " << plain;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, Win32Look, testing::ValuesIn(cases::kLookRules), CaseName{});
 
 // The tip the grid shows while the mouse rests on a cell, once its delay has passed; empty when
 // none shows.
