@@ -20,13 +20,15 @@ fail() {
 version="$(sed -n 's/^Version: //p' "$changes")"
 arch="$(dpkg --print-architecture)"
 deb="$folder/arrays_${version}_${arch}.deb"
-ddeb="$folder/arrays-dbgsym_${version}_${arch}.ddeb"
 # The files of the upload: the last word of each line of the .changes' Files field.
 listed="$(sed -n '/^Files:/,/^[^ ]/{/^ /s/.* //p}' "$changes")"
-for file in "arrays_$version.dsc" "arrays_${version}_$arch.buildinfo" "$(basename "$deb")" \
-  "$(basename "$ddeb")"; do
+for file in "arrays_$version.dsc" "arrays_${version}_$arch.buildinfo" "$(basename "$deb")"; do
   grep -qxF "$file" <<<"$listed" || fail "the .changes lists no $file"
 done
+# The debug symbols: a .deb made by debhelper (.ddeb where dpkg names them so).
+debug_package="$(grep -xE "arrays-dbgsym_${version}_$arch\.d?deb" <<<"$listed")" ||
+  fail "the .changes lists no debug symbols package arrays-dbgsym"
+ddeb="$folder/$debug_package"
 for file in $listed; do
   [ -s "$folder/$file" ] || fail "missing $file"
 done
