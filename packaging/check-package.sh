@@ -113,7 +113,7 @@ build_id="$(readelf --notes "$program" | sed -n 's/^ *Build ID: //p')"
 debug_file="usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
 dpkg-deb --extract "$ddeb" "$scratch/debug"
 [ -s "$scratch/debug/$debug_file" ] || fail "the debug symbols package has no /$debug_file"
-readelf --section-headers --wide "$scratch/debug/$debug_file" | grep -q ' \.debug_info ' ||
+readelf --section-headers --wide "$scratch/debug/$debug_file" 2>/dev/null | grep -q ' \.debug_info ' ||
   fail "/$debug_file holds no debug information"
 
 manual="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/arrays.1.gz" \
