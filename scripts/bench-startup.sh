@@ -9,6 +9,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
+if [ $# -gt 1 ] || [ ! -d "$build" ]; then
+  echo "Usage: $0 [BUILD_DIRECTORY]   (a folder of a built bench preset)" >&2
+  exit 2
+fi
 results="$build/results"
 rounds="${STARTUP_ROUNDS:-10}"
 runs="${STARTUP_RUNS:-10}"

@@ -11,6 +11,21 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
 results="$build/results"
+suites="${BENCH_SUITES:-core find startup}"
+
+usage() {
+  echo "Usage: $0 [--benchmark_OPTION...]" >&2
+  exit 2
+}
+for argument in "$@"; do
+  [[ "$argument" == --benchmark_* ]] || usage
+done
+for suite in $suites; do
+  case "$suite" in
+    core | find | startup) ;;
+    *) echo "Unknown suite '$suite' in BENCH_SUITES; the suites are core, find and startup." >&2; exit 2 ;;
+  esac
+done
 
 build_benchmarks() {
   "$root/scripts/install-dependencies.sh" bench
@@ -58,11 +73,10 @@ run_find_benchmarks() {
 build_benchmarks
 mkdir -p "$results"
 describe_machine
-for suite in ${BENCH_SUITES:-core find startup}; do
+for suite in $suites; do
   case "$suite" in
     core) run_core_benchmarks "$@" ;;
     find) run_find_benchmarks ;;
     startup) "$root/scripts/bench-startup.sh" "$build" ;;
-    *) echo "Unknown suite '$suite'; the suites are core, find and startup." >&2; exit 1 ;;
   esac
 done

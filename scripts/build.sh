@@ -6,5 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-default}"
 shift || true
+presets="$(cmake --build --list-presets | sed -n 's/^ *"\(.*\)".*/\1/p')"
+if ! grep -qx -- "$preset" <<<"$presets"; then
+  echo "Usage: $0 [PRESET [BUILD ARGUMENT...]], PRESET one of: ${presets//$'\n'/ }" >&2
+  exit 2
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" "$@"

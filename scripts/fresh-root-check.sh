@@ -8,32 +8,59 @@
 #
 #   sudo scripts/fresh-root-check.sh [ROOT_DIR]
 #
-# ROOT_DIR (default: a new folder under /var/tmp) is removed at the end unless ARRAYS_KEEP_ROOT=1.
-# DEBIAN_MIRROR picks the mirror (default http://deb.debian.org/debian). The root's commands see
-# as many processors as this one does: `taskset -c 0-1 sudo ...` runs them on two.
+# ROOT_DIR (default: a new folder under /var/tmp) is a new folder or an empty one. What the check
+# makes in it is removed at the end unless ARRAYS_KEEP_ROOT=1; a folder that was there before
+# stays, empty. DEBIAN_MIRROR picks the mirror (default http://deb.debian.org/debian). The root's
+# commands see as many processors as this one does: `taskset -c 0-1 sudo ...` runs them on two.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+
+[ $# -le 1 ] || { echo "Usage: sudo $0 [ROOT_DIR]" >&2; exit 2; }
+root="${1:-}"
+if [ -n "$root" ] && [ -e "$root" ]; then
+  shopt -s nullglob dotglob
+  contents=("$root"/*)
+  shopt -u nullglob dotglob
+  if [ ! -d "$root" ] || [ "${#contents[@]}" -gt 0 ]; then
+    echo "$root is there and is not an empty folder; give a new folder or an empty one." >&2
+    exit 2
+  fi
+fi
 [ "$(id -u)" -eq 0 ] || { echo "debootstrap and chroot need root: sudo $0 $*" >&2; exit 1; }
 
 "$source_dir/scripts/install-dependencies.sh" fresh-root
-root="${1:-$(mktemp -d /var/tmp/arrays-fresh-root.XXXXXX)}"
+made_root=""
+if [ -z "$root" ]; then
+  root="$(mktemp -d /var/tmp/arrays-fresh-root.XXXXXX)"
+  made_root=1
+elif [ ! -e "$root" ]; then
+  mkdir "$root"
+  made_root=1
+fi
+root="$(cd "$root" && pwd)"
+log="$(mktemp)"
 mounted=()
 clean_up() {
   local index
   for ((index = ${#mounted[@]} - 1; index >= 0; index--)); do
     umount --lazy "${mounted[index]}" 2>/dev/null || true
   done
-  [ "${ARRAYS_KEEP_ROOT:-}" = 1 ] || rm -rf --one-file-system "$root"
+  rm -f "$log"
+  [ "${ARRAYS_KEEP_ROOT:-}" != 1 ] || return 0
+  if [ -n "$made_root" ]; then
+    rm -rf --one-file-system "$root"
+  else
+    find "$root" -mindepth 1 -maxdepth 1 -exec rm -rf --one-file-system {} +
+  fi
 }
 trap clean_up EXIT
 
 step() { echo "== $(date -u +%H:%M:%S) $*"; }
 
 step "Making a minimal Debian 12 root in $root from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-  { tail -n 20 "$root.debootstrap.log" >&2; exit 1; }
-rm -f "$root.debootstrap.log"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$log" 2>&1 ||
+  { tail -n 20 "$log" >&2; exit 1; }
 security="$(dirname "$mirror")/debian-security"
 cat >"$root/etc/apt/sources.list" <<EOF
 deb $mirror bookworm main

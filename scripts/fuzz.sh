@@ -6,8 +6,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
+if [ $# -gt 1 ] || ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
+  echo "Usage: $0 [SECONDS]" >&2
+  exit 2
+fi
 
-"$root/scripts/install-dependencies.sh" test
+"$root/scripts/install-dependencies.sh" fuzz
 "$root/scripts/build.sh" fuzz
 
 # New inputs go to a scratch corpus in the build tree; the committed seeds are only read.

@@ -10,8 +10,8 @@ list="$(dirname "$0")/dependencies.txt"
 
 builds_on() {
   case "$1" in
-    test) echo run package windows ;;
-    bench | memcheck | package | windows) echo run ;;
+    test) echo run package windows fuzz ;;
+    bench | memcheck | package | windows | fuzz) echo run ;;
   esac
 }
 
@@ -45,7 +45,16 @@ if [ "${1:-}" = --list ]; then
   only_list=true
   shift
 fi
-[ $# -gt 0 ] || { echo "Usage: $0 [--list] SECTION..." >&2; exit 2; }
+usage() {
+  local sections
+  sections="$(sed -n 's/^\[\(.*\)\]$/\1/p' "$list")"
+  echo "Usage: $0 [--list] SECTION..., SECTION one of: ${sections//$'\n'/ }" >&2
+  exit 2
+}
+[ $# -gt 0 ] || usage
+for section in "$@"; do
+  grep -qx "\[$section\]" "$list" || usage
+done
 packages="$(packages_of "$@")"
 if "$only_list"; then
   echo "$packages"

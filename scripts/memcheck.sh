@@ -8,6 +8,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 logs="$root/build/memcheck"
 executables=(window_robustness_tests window_tests)
+for argument in "$@"; do
+  [[ "$argument" == --gtest_* ]] || { echo "Usage: $0 [--gtest_OPTION...]" >&2; exit 2; }
+done
 
 "$root/scripts/install-dependencies.sh" memcheck
 "$root/scripts/build.sh" default

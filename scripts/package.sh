@@ -10,6 +10,7 @@
 # the same commit gives the same files, bit for bit, in any folder and at any time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+[ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
 "$root/scripts/install-dependencies.sh" package
 output="${1:-$root/build-package}"
 

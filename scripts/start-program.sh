@@ -6,16 +6,35 @@
 #
 # With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there; a display that is named but
 # cannot be reached gets one line and exit code 1. Without one, or with ARRAYS_VNC=1, the window
-# is served to VNC viewers instead, on a private virtual X display:
+# is served to VNC viewers instead, on a private virtual X display (scripts/private-display.sh):
 # - the display takes only clients that hold the X authority cookie made for the run, so other
 #   users of the machine can neither watch nor type into it;
 # - x11vnc listens on the loopback address only, on the first free port from 5900 (or on
-#   ARRAYS_VNC_PORT), behind a password made for the run;
-# - a small window manager gives the window and its message boxes their frames and captions.
+#   ARRAYS_VNC_PORT), behind a password made for the run, which it reads from a file that only
+#   the user can read;
+# - a small window manager gives the window and its message boxes their frames and captions, and
+#   a session bus of the run's own serves the program.
 # Closing the window or Ctrl+C ends the run and removes everything it made.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/private-display.sh"
+
+usage() {
+  echo "Usage: $0 PROGRAM [ARGUMENT...]" >&2
+  echo "       $0 --check" >&2
+  exit 2
+}
+[ $# -ge 1 ] || usage
 program="$1"
 shift
+case "$program" in
+  --check) [ $# -eq 0 ] || usage ;;
+  -*) usage ;;
+  *)
+    command -v "$program" >/dev/null ||
+      { echo "No program '$program' to start." >&2; usage; }
+    ;;
+esac
 
 wayland_socket() {
   case "$WAYLAND_DISPLAY" in
@@ -56,6 +75,7 @@ clean_up() {
   for pid in "${pids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
+  stop_private_display
   rm -rf "$scratch"
 }
 trap clean_up EXIT
@@ -80,33 +100,15 @@ wait_for_line() {
   return 1
 }
 
-random_hex() { od -An -N"$1" -tx1 /dev/urandom | tr -d ' \n'; }
-
-# The cookie is made before the server starts, which reads it at start-up whatever display number
-# it is filed under; once the server has chosen its number, the cookie is filed under that number
-# too, for the clients.
-export XAUTHORITY="$scratch/Xauthority"
-cookie="$(random_hex 16)"
-(umask 077 && : >"$XAUTHORITY" && xauth -q -f "$XAUTHORITY" add :0 . "$cookie")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
-  3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-wait_for_line "$scratch/display" . "${pids[-1]}" || fail "The virtual display did not start:" \
-  "$scratch/xvfb.log"
-display=":$(head -n1 "$scratch/display")"
-xauth -q -f "$XAUTHORITY" add "$display" . "$cookie"
-export DISPLAY="$display"
-unset WAYLAND_DISPLAY
+start_private_display "$scratch" || exit 1
+display="$DISPLAY"
 
 # A runtime folder of the run's own, which Qt asks for.
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-openbox >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-
 # VNC reads at most eight characters of a password; x11vnc deletes the file once it has read it.
-password="$(random_hex 4)"
+password="$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')"
 (umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
 port_option=()
 [ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")

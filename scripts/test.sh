@@ -5,6 +5,7 @@
 # `ctest --test-dir build -L exhaustive`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+[ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
 
 cd "$root"
 scripts/install-dependencies.sh test

@@ -92,6 +92,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (cell.isValid()) cells->SetText(cell.column(), cell.row(), text);
   });
   editor_ = editor;
+  text_before_editing_ = cells_->Text(index.column(), index.row());
   return editor;
 }
 
@@ -170,6 +171,15 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // Enter closes the editor at once; its text is already in the cell.
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (auto* editor = qobject_cast<QWidget*>(object)) emit closeEditor(editor, NoHint);
+      return true;
+    }
+    // Esc gives up the edit: the cell holds again what it held when the editor opened, stored
+    // the way every keystroke is.
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      if (auto* editor = qobject_cast<QLineEdit*>(object)) {
+        editor->setText(text_before_editing_);
+        emit closeEditor(editor, NoHint);
+      }
       return true;
     }
   }

@@ -37,4 +37,5 @@ class GridCellDelegate : public QStyledItemDelegate {
  private:
   GridCells* cells_;
   mutable QPointer<QLineEdit> editor_;
+  mutable QString text_before_editing_;  // what the open editor's cell held when it opened
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/win32/contrast.h"
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
@@ -10,12 +11,40 @@ namespace {
 
 void Fill(HDC dc, const RECT& area, int colour) { FillRect(dc, &area, GetSysColorBrush(colour)); }
 
+// Grey boundaries where the scheme's greys stand out from the window colour, darker ones where
+// they do not.
+int LineColour() {
+  return ContrastingSysColor({COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_3DDKSHADOW, COLOR_WINDOWTEXT},
+                             COLOR_WINDOW);
+}
+
+struct CellColours {
+  int background;
+  int text;
+};
+
+// The selection of the grid that has the focus in the highlight colour, that of another grid in
+// a grey; each stands out from the plain cells around it.
+CellColours SelectionColours(bool focused) {
+  const int background =
+      focused
+          ? ContrastingSysColor({COLOR_HIGHLIGHT, COLOR_HOTLIGHT, COLOR_WINDOWTEXT}, COLOR_WINDOW)
+          : ContrastingSysColor(
+                {COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_3DDKSHADOW, COLOR_WINDOWTEXT},
+                COLOR_WINDOW);
+  if (background == COLOR_HIGHLIGHT) return {background, COLOR_HIGHLIGHTTEXT};
+  const COLORREF beneath = GetSysColor(background);
+  const bool dark_text = ContrastRatio(GetSysColor(COLOR_WINDOWTEXT), beneath) >=
+                         ContrastRatio(GetSysColor(COLOR_WINDOW), beneath);
+  return {background, dark_text ? COLOR_WINDOWTEXT : COLOR_WINDOW};
+}
+
 }  // namespace
 
 // Ordinary cells on the window colour, fixed cells on the button face, each followed by its line.
 // The selected cells, the focused one among them, show where typing goes: with the focus, in the
-// highlight colour, the focused cell inside a focus rectangle; without it, in the button face
-// colour, as an inactive selection.
+// highlight colour, the focused cell inside a focus rectangle; without it, in a grey, as an
+// inactive selection.
 void TStringGrid::OnPaint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(Handle(), &paint);
@@ -28,6 +57,8 @@ void TStringGrid::OnPaint() {
   const bool focused = GetFocus() == Handle() || (editor_open_ && GetFocus() == editor_.get());
   const int line = grid_line_width_;
   const RECT selection = Selection();
+  const int line_colour = LineColour();
+  const CellColours selected_colours = SelectionColours(focused);
   for (int row = 0; row < row_count_; ++row) {
     for (int column = 0; column < col_count_; ++column) {
       const RECT cell = CellRect(column, row);
@@ -39,17 +70,17 @@ void TStringGrid::OnPaint() {
       int background = fixed ? COLOR_BTNFACE : COLOR_WINDOW;
       int text_colour = COLOR_WINDOWTEXT;
       if (selected && !(current && editor_open_)) {
-        background = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
-        text_colour = focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
+        background = selected_colours.background;
+        text_colour = selected_colours.text;
       }
       Fill(dc, cell, background);
       if (line > 0) {
         const GridOptions vertical = fixed ? goFixedVertLine : goVertLine;
         const GridOptions horizontal = fixed ? goFixedHorzLine : goHorzLine;
         Fill(dc, RECT{cell.right, cell.top, cell.right + line, cell.bottom + line},
-             (options_ & vertical) ? COLOR_BTNFACE : COLOR_WINDOW);
+             (options_ & vertical) ? line_colour : COLOR_WINDOW);
         Fill(dc, RECT{cell.left, cell.bottom, cell.right, cell.bottom + line},
-             (options_ & horizontal) ? COLOR_BTNFACE : COLOR_WINDOW);
+             (options_ & horizontal) ? line_colour : COLOR_WINDOW);
       }
       if (current && editor_open_) continue;  // the editor shows the text
       const std::wstring text = ToUtf16(Cells(column, row));

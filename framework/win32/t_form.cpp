@@ -104,12 +104,17 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       // A button's click reaches its handler through the window procedure of its form.
       if (lparam && HIWORD(wparam) == BN_CLICKED) {
-        for (TControl* control : controls_) {
-          auto* button = dynamic_cast<TButton*>(control);
-          if (button && button->Handle() == reinterpret_cast<HWND>(lparam)) button->Click();
-        }
+        if (TButton* button = ButtonOf(reinterpret_cast<HWND>(lparam))) button->Click();
       }
       return 0;
+    case kControlFocused:
+      OnControlFocused(reinterpret_cast<HWND>(lparam));
+      return 0;
+    case DM_GETDEFID:
+      // What the dialog manager presses on Enter when the focused control does not take it.
+      if (!default_button_) return 0;
+      return MAKELRESULT(GetDlgCtrlID(default_button_), DC_HASDEFID);
+
     case WM_ACTIVATE:
       OnActivate(LOWORD(wparam) != WA_INACTIVE);
       return 0;
@@ -137,6 +142,32 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
   }
   return TWinControl::WindowProc(message, wparam, lparam);
+}
+
+void TForm::NotifyFocused(HWND control) {
+  if (const HWND form = GetParent(control))
+    SendMessageW(form, kControlFocused, 0, reinterpret_cast<LPARAM>(control));
+}
+
+TButton* TForm::ButtonOf(HWND window) const {
+  for (TControl* control : controls_) {
+    auto* button = dynamic_cast<TButton*>(control);
+    if (button && window && button->Handle() == window) return button;
+  }
+  return nullptr;
+}
+
+// No button is a default one of its own (Default is false): the focused button is the default
+// push button, and no other, so that Enter presses the button only while it has the focus.
+void TForm::OnControlFocused(HWND control) {
+  SetDefaultButton(ButtonOf(control) ? control : nullptr);
+}
+
+void TForm::SetDefaultButton(HWND button) {
+  if (button == default_button_) return;
+  if (default_button_) SendMessageW(default_button_, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  default_button_ = button;
+  if (button) SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 void TForm::OnPaint() {

@@ -2,7 +2,9 @@
 // built from its stored description. Its stored place and size are those of its outer frame on
 // the screen; its background is the colour of button faces; its controls take its font. It
 // paints the controls that have no window of their own, keeps the keyboard focus of its
-// controls across activations, and closing the main form ends the program.
+// controls across activations, and closing the main form ends the program. As the dialog manager
+// expects of a dialog, a button that takes the focus becomes the default push button, so that
+// Enter presses it however the focus got there.
 #pragma once
 
 #include <vector>
@@ -36,6 +38,12 @@ class TForm : public TWinControl {
   // captions, and grids refuse what they would not honour.
   void Loaded();
 
+  // Sent by a control of the form to the form as it takes the keyboard focus; lparam is the
+  // control's window.
+  static constexpr UINT kControlFocused = WM_APP + 1;
+  // Tells the form of `control` that the control has taken the keyboard focus.
+  static void NotifyFocused(HWND control);
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
@@ -43,10 +51,14 @@ class TForm : public TWinControl {
   void OnPaint();
   void OnActivate(bool active);
   void SetFont(const StoredFont& font);
+  void OnControlFocused(HWND control);
+  void SetDefaultButton(HWND button);
+  TButton* ButtonOf(HWND window) const;
 
   String caption_;
   HFONT font_ = nullptr;  // owned; none: the default GUI font
   std::vector<TControl*> controls_;
-  HWND focused_control_ = nullptr;
-  UINT_PTR next_child_id_ = 100;  // the control that had the focus when the form was left
+  HWND focused_control_ = nullptr;  // the control that had the focus when the form was left
+  HWND default_button_ = nullptr;   // the button that Enter presses, while it has the focus
+  UINT_PTR next_child_id_ = 100;
 };

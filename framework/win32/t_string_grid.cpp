@@ -11,6 +11,7 @@
 
 #include "core/exception.h"
 #include "framework/common/read_error.h"
+#include "framework/win32/clipboard.h"
 #include "framework/win32/event_dispatch.h"
 #include "framework/win32/grid_accessible.h"
 #include "framework/win32/t_form.h"
@@ -64,8 +65,15 @@ void TStringGrid::SetCells(int column, int row, const String& text) {
   }
   cells_[Index(column, row)] = text;
   InvalidateCell(column, row);
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT,
-                 static_cast<LONG>(Index(column, row) + 1));
+  NotifyTextChanged(column, row);
+}
+
+// A screen reader that keeps what it has read learns of each new text of a cell, its name and
+// value both.
+void TStringGrid::NotifyTextChanged(int column, int row) {
+  const auto child = static_cast<LONG>(Index(column, row) + 1);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, child);
+  NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, child);
 }
 
 void TStringGrid::SetColCount(int count) {
@@ -255,8 +263,9 @@ void TStringGrid::OpenEditor(EditorStart start) {
   if (!(options_ & goEditing)) return;
   if (!editor_open_) {
     const RECT cell = CellRect(col_, row_);
+    text_before_editing_ = Cells(col_, row_);
     loading_editor_ = true;
-    SetWindowTextW(editor_.get(), ToUtf16(Cells(col_, row_)).c_str());
+    SetWindowTextW(editor_.get(), ToUtf16(text_before_editing_).c_str());
     loading_editor_ = false;
     const int height = std::max(0, default_row_height_ - kTextOffset);
     SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + kTextOffset, default_col_width_,
@@ -287,7 +296,14 @@ void TStringGrid::StoreEditorText() {
   GetWindowTextW(editor_.get(), text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
   cells_[Index(col_, row_)] = FromUtf16(text);
-  NotifyCellEvent(EVENT_OBJECT_NAMECHANGE);
+  NotifyTextChanged(col_, row_);
+}
+
+// Esc gives up the edit: the cell holds again what it held when the editor opened, stored the
+// way every keystroke is.
+void TStringGrid::CancelEdit() {
+  SetWindowTextW(editor_.get(), ToUtf16(text_before_editing_).c_str());
+  CloseEditor();
 }
 
 LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -318,6 +334,7 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       InvalidateSelection();
       NotifyCellEvent(EVENT_OBJECT_FOCUS);
+      TForm::NotifyFocused(Handle());
       return 0;
     case WM_KILLFOCUS:
       InvalidateSelection();
@@ -391,6 +408,13 @@ void TStringGrid::OnKeyDown(WPARAM key) {
     case VK_END:
       FocusCell(col_count_ - 1, row_, KeyHeld(VK_SHIFT));
       break;
+    case 'C':
+    case VK_INSERT:
+      // Ctrl+C or Ctrl+Insert copies the focused cell's text.
+      if (KeyHeld(VK_CONTROL) && !KeyHeld(VK_SHIFT) && !KeyHeld(VK_MENU)) {
+        CopyToClipboard(Handle(), Cells(col_, row_));
+      }
+      break;
     default:
       break;
   }
@@ -454,7 +478,8 @@ LRESULT TStringGrid::OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam)
       if (OnEditorKey(wparam)) return 0;
       break;
     case WM_CHAR:
-      if (wparam == L'\r' || wparam == L'\t' || wparam == 0x1B) return 0;  // handled as keys
+      // Handled as keys: Enter, Tab, Esc and Ctrl+A.
+      if (wparam == L'\r' || wparam == L'\t' || wparam == 0x1B || wparam == 0x01) return 0;
       break;
     case WM_KILLFOCUS: {
       // The editor closes when the focus moves to another control of the window; it stays open
@@ -471,12 +496,20 @@ LRESULT TStringGrid::OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam)
   return DefSubclassProc(editor_.get(), message, wparam, lparam);
 }
 
-// The keys that leave the editor: Enter closes it, Tab moves on as in the grid, F6 moves to
-// another control. Left, Right and the rest move the caret.
+// The keys that leave the editor: Enter closes it, Esc closes it giving up the edit, Tab moves on
+// as in the grid, F6 moves to another control; Ctrl+A selects the whole text. Left, Right and the
+// rest move the caret.
 bool TStringGrid::OnEditorKey(WPARAM key) {
   switch (key) {
     case VK_RETURN:
       CloseEditor();
+      return true;
+    case VK_ESCAPE:
+      CancelEdit();
+      return true;
+    case 'A':
+      if (!KeyHeld(VK_CONTROL) || KeyHeld(VK_SHIFT) || KeyHeld(VK_MENU)) return false;
+      SendMessageW(editor_.get(), EM_SETSEL, 0, -1);
       return true;
     case VK_TAB:
       CloseEditor();

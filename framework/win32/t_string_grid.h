@@ -84,12 +84,14 @@ class TStringGrid : public TWinControl {
   void OpenEditor(EditorStart start);
   void CloseEditor();
   void StoreEditorText();
+  void CancelEdit();
   bool OnEditorKey(WPARAM key);
   void MoveByTab(bool forward);
   void MoveFocusToControl(bool forward);
   void FocusCell(int column, int row, bool extend = false);
   void InvalidateSelection();
   void NotifyCellEvent(DWORD event);
+  void NotifyTextChanged(int column, int row);
   void ApplyCounts();
   void InvalidateCell(int column, int row);
   bool HitCell(POINT point, int& column, int& row) const;
@@ -112,6 +114,7 @@ class TStringGrid : public TWinControl {
   int anchor_row_ = 1;
   bool editor_open_ = false;
   bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
+  String text_before_editing_;   // what the open editor's cell held when it opened
   HFONT font_;                   // the form's, which it gives its controls
   WindowHandle editor_;
 };

@@ -5,86 +5,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/win32/utf16.h"
 #include "tests/support/case_name.h"
+#include "tests/win32/box_watcher.h"
 #include "tests/win32/grid_window.h"
 
 namespace {
-
-struct ShownBox {
-  std::wstring caption;
-  std::wstring text;
-  HWND owner = nullptr;
-  bool form_enabled = true;
-};
-
-// Finds each message box that the GUI thread shows, reads it and closes it with Enter, as a
-// user does. A box is recognised while it is open, so a second box is never taken for the first.
-class BoxWatcher {
- public:
-  explicit BoxWatcher(HWND form)
-      : gui_thread_(GetWindowThreadProcessId(form, nullptr)),
-        form_(form),
-        thread_([this] { Watch(); }) {}
-  ~BoxWatcher() { Stop(); }
-
-  // The boxes shown so far; the watching ends.
-  std::vector<ShownBox> Boxes() {
-    Stop();
-    return boxes_;
-  }
-
- private:
-  void Stop() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
-  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
-    wchar_t class_name[16] = {};
-    GetClassNameW(window, class_name, 16);
-    if (IsWindowVisible(window) && std::wstring_view(class_name) == L"#32770") {
-      *reinterpret_cast<HWND*>(found) = window;
-      return FALSE;
-    }
-    return TRUE;
-  }
-
-  void Watch() {
-    while (!stop_) {
-      HWND box = nullptr;
-      EnumThreadWindows(gui_thread_, FindBox, reinterpret_cast<LPARAM>(&box));
-      if (!box) {
-        Sleep(10);
-        continue;
-      }
-      wchar_t text[512] = {};
-      wchar_t caption[256] = {};
-      GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message box's text
-      GetWindowTextW(box, caption, 256);
-      boxes_.push_back({caption, text, GetWindow(box, GW_OWNER), IsWindowEnabled(form_) != 0});
-      SetForegroundWindow(box);
-      INPUT keys[2] = {};
-      keys[0].type = keys[1].type = INPUT_KEYBOARD;
-      keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
-      keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-      SendInput(2, keys, sizeof(INPUT));
-      for (int wait = 0; IsWindow(box) && wait < 500; ++wait) Sleep(10);
-      ASSERT_FALSE(IsWindow(box)) << "the error box did not close on Enter";
-    }
-  }
-
-  DWORD gui_thread_;
-  HWND form_;
-  std::atomic<bool> stop_ = false;
-  std::vector<ShownBox> boxes_;
-  std::thread thread_;
-};
 
 struct ErrorCase {
   const char* name;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/win32/contrast.h"
 #include "framework/win32/utf16.h"
 #include "tests/cases/cell_editing.h"
 #include "tests/support/case_name.h"
@@ -220,12 +221,20 @@ TEST_F(Win32Grid, AnotherWindowTakingTheFocusKeepsTheEditorOpen) {
   EXPECT_EQ(window_.StringGrid1().Cells(0, 0), "3456");
 }
 
-TEST_F(Win32Grid, OnlyTheFocusedGridShowsItsCurrentCellAsFocused) {
+// The focused grid's current cell differs from the other grid's, and both, like the grid lines,
+// stand out from the plain cells by 3 : 1 at least: the button-face grey on white does not.
+TEST_F(Win32Grid, CurrentCellsAndGridLinesStandOutFromThePlainCells) {
   const COLORREF focused = PixelOf(window_.StringGrid1(), 0);
   const COLORREF unfocused = PixelOf(window_.StringGrid2(), 0);
-  EXPECT_EQ(focused, GetSysColor(COLOR_HIGHLIGHT));
-  EXPECT_EQ(unfocused, GetSysColor(COLOR_BTNFACE));
-  EXPECT_EQ(PixelOf(window_.StringGrid1(), 1), GetSysColor(COLOR_WINDOW));
+  const COLORREF plain = PixelOf(window_.StringGrid1(), 1);
+  EXPECT_EQ(plain, GetSysColor(COLOR_WINDOW));
+  EXPECT_NE(focused, unfocused);
+  const HDC dc = GetDC(window_.StringGrid1().Handle());
+  const COLORREF line = GetPixel(dc, window_.StringGrid1().CellRect(0, 0).right, 10);
+  ReleaseDC(window_.StringGrid1().Handle(), dc);
+  for (const COLORREF colour : {focused, unfocused, line}) {
+    EXPECT_GE(ContrastRatio(colour, plain), 3.0) << std::hex << colour;
+  }
   window_.Key(VK_F6);
   EXPECT_EQ(PixelOf(window_.StringGrid1(), 0), unfocused);
   EXPECT_EQ(PixelOf(window_.StringGrid2(), 0), focused);

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The fresh root's check removes only what it made when making the root fails (here, a mirror
+# that does not answer): a folder given that did not exist is gone again, an empty one given
+# stays, empty, and no log is left beside either. It needs root and debootstrap; without them it
+# is skipped (exit code 77), as it would otherwise install debootstrap.
+#
+#   fresh_root_cleanup_test.sh SOURCE_DIR
+set -euo pipefail
+source_dir="$1"
+[ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null || exit 77
+"$source_dir/scripts/install-dependencies.sh" --list fresh-root | while read -r package; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'
+done || exit 77
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/empty"
+
+# The rows: the folder given, and what must be there afterwards.
+rows=(
+  "new   absent"
+  "empty empty"
+)
+status=0
+for row in "${rows[@]}"; do
+  read -r folder afterwards <<<"$row"
+  DEBIAN_MIRROR=http://127.0.0.1:9/debian "$source_dir/scripts/fresh-root-check.sh" \
+    "$scratch/$folder" >"$scratch/out" 2>&1 && code=0 || code=$?
+  problems=()
+  [ "$code" -eq 1 ] || problems+=("exit code $code")
+  case "$afterwards" in
+    absent) [ ! -e "$scratch/$folder" ] || problems+=("the folder is left") ;;
+    empty) [ -d "$scratch/$folder" ] && [ -z "$(ls -A "$scratch/$folder")" ] ||
+      problems+=("the folder is gone or not empty") ;;
+  esac
+  [ "$(ls -A "$scratch")" = "$(printf 'empty\nout')" ] || problems+=("left $(ls -A "$scratch" | tr '\n' ' ')")
+  if [ ${#problems[@]} -gt 0 ]; then
+    echo "[$folder] ${problems[*]}:" >&2
+    cat "$scratch/out" >&2
+    status=1
+  fi
+done
+exit "$status"

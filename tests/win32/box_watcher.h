@@ -1,0 +1,46 @@
+// The message boxes that the GUI thread shows, read and closed with Enter as a user does, from a
+// thread of their own while the GUI thread runs the box's modal loop.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct ShownBox {
+  std::wstring caption;
+  std::wstring text;
+  HWND owner = nullptr;
+  bool form_enabled = true;
+};
+
+// Finds each message box that the GUI thread shows, reads it and closes it with Enter. A box is
+// recognised while it is open, so a second box is never taken for the first.
+class BoxWatcher {
+ public:
+  explicit BoxWatcher(HWND form);
+  BoxWatcher(const BoxWatcher&) = delete;
+  BoxWatcher& operator=(const BoxWatcher&) = delete;
+  ~BoxWatcher() { Stop(); }
+
+  // The boxes shown so far; the watching ends.
+  std::vector<ShownBox> Boxes() {
+    Stop();
+    return boxes_;
+  }
+
+ private:
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  void Watch();
+
+  DWORD gui_thread_;
+  HWND form_;
+  std::atomic<bool> stop_ = false;
+  std::vector<ShownBox> boxes_;
+  std::thread thread_;
+};
