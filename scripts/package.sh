@@ -4,15 +4,23 @@
 # build-package/: the .dsc with its tarballs, the .changes and .buildinfo, the program's
 # arrays_<version>_<arch>.deb and its debug symbols arrays-dbgsym_<version>_<arch>.ddeb.
 #
-#   ./scripts/package.sh [OUTPUT_DIR]
+#   ./scripts/package.sh [--output DIR]
 #
 # Install it with `sudo apt-get install ./build-package/arrays_*.deb`. The build is reproducible:
 # the same commit gives the same files, bit for bit, in any folder and at any time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-[ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
+usage() {
+  echo "Usage: $0 [--output DIR]" >&2
+  exit 2
+}
+output="$root/build-package"
+case $# in
+  0) ;;
+  2) [ "$1" = --output ] && [ -n "$2" ] || usage; output="$2" ;;
+  *) usage ;;
+esac
 "$root/scripts/install-dependencies.sh" package
-output="${1:-$root/build-package}"
 
 # The maintainer, named as dch names one; an unfit name stops the command before it builds.
 maintainer="$("$root/packaging/maintainer.sh" "$root")"

@@ -61,9 +61,10 @@ TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
   QList<QSize> sizes;
   for (const std::span<const unsigned char> png : MAINICON) sizes.append(Decoded(png).size());
   EXPECT_EQ(application.availableSizes(), sizes);
-  EXPECT_EQ(
-      application.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-      Decoded(MAINICON[2]).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  EXPECT_EQ(application.pixmap(QSize(32, 32), 1.0)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            Decoded(MAINICON[2]).convertToFormat(QImage::Format_ARGB32_Premultiplied));
   EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(form_->windowIcon().cacheKey(), application.cacheKey());
 }

@@ -47,7 +47,7 @@ expected="Jane <git@example.org>"$'\n'"name from DEBFULLNAME, address from git's
 [ "$actual" = "$expected" ] || { echo "FAIL: from git: $actual"; failures=$((failures + 1)); }
 
 if DEBFULLNAME=Jane DEBEMAIL="Jane <jane@example.org" "$source_dir/scripts/package.sh" \
-  "$output" >/dev/null 2>&1 || [ -e "$output" ]; then
+  --output "$output" >/dev/null 2>&1 || [ -e "$output" ]; then
   echo "FAIL: the package command went on with a malformed address or made $output"
   failures=$((failures + 1))
 fi

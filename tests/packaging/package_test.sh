@@ -17,7 +17,7 @@ package() {
   shift 2
   git clone --quiet --no-checkout "$source_dir" "$clone"
   git -C "$clone" checkout --quiet "$commit"
-  env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL "$@" "$clone/scripts/package.sh" "$output"
+  env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL "$@" "$clone/scripts/package.sh" --output "$output"
 }
 package first 1 DEBFULLNAME="Package Test" DEBEMAIL=package-test@example.org
 package second/in/a/deeper/folder 2 DEBEMAIL="Package Test <package-test@example.org>"
