@@ -28,8 +28,8 @@ fail() {
 }
 files="$(cd "$work/output-1" && ls)"
 [ "$files" = "$(cd "$work/output-2" && ls)" ] || fail "the two runs hand out different files"
-for pattern in '\.dsc' '_amd64\.changes' '_amd64\.buildinfo' 'arrays_.*_amd64\.deb' \
-  'arrays-dbgsym_.*_amd64\.d?deb'; do
+for pattern in 'arrays_.*\.dsc' 'arrays_.*_amd64\.changes' 'arrays_.*_amd64\.buildinfo' \
+  'arrays_.*_amd64\.deb' 'arrays-dbgsym_.*_amd64\.d?deb'; do
   grep -qE "^${pattern/amd64/$(dpkg --print-architecture)}$" <<<"$files" ||
     fail "no file matching $pattern in the output: $files"
 done
