@@ -1,25 +1,43 @@
 #include "framework/qt/display_faults.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include <unistd.h>
 
 namespace {
 
-// Written out with write(2) from a message handler or at exit, so made in full beforehand.
-std::array<char, 1024> start_failure_line{};
+using namespace std::chrono_literals;
+
+// How long the start may wait on the display without the GUI thread doing anything, and how
+// often that is looked at. A display that answers, however slowly, keeps the thread busy.
+constexpr auto kSilencePatience = 5s;
+constexpr auto kWatchStep = 250ms;
+constexpr std::chrono::nanoseconds kIdleCpu = 2ms;  // at most this much work per step is idle
+// The watch thread needs next to no stack; a small one keeps the start's address space small.
+constexpr std::size_t kWatchStack = std::size_t{64} << 10;
+
+// Written out with write(2) at exit, so made in full beforehand.
 std::array<char, 1024> lost_display_line{};
-std::size_t start_failure_length = 0;
+std::array<char, 1024> memory_line{};
 std::size_t lost_display_length = 0;
+std::size_t memory_length = 0;
 bool lost_display_armed = false;
+volatile bool connection_out_of_memory = false;
 QtMessageHandler previous_handler = nullptr;
+
+// What Qt reported while it tried the platforms, in its order.
+std::string program_name;
+std::string x11_display_tried;  // the display named by Qt's last X11 connection failure
+std::vector<std::string> displays_tried;
+std::vector<std::string> platforms_missing;
 
 void WriteAndExit(const char* line, std::size_t length) {
   while (length > 0) {
@@ -31,14 +49,7 @@ void WriteAndExit(const char* line, std::size_t length) {
   ::_exit(1);
 }
 
-void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) WriteAndExit(start_failure_line.data(), start_failure_length);
-  if (previous_handler) previous_handler(type, context, message);
-}
-
-extern "C" void OnExitWhileRunning() {
-  if (lost_display_armed) WriteAndExit(lost_display_line.data(), lost_display_length);
-}
+void WriteAndExit(std::string_view line) { WriteAndExit(line.data(), line.size()); }
 
 std::size_t Store(std::array<char, 1024>& line, const std::string& text) {
   const std::size_t length = std::min(text.size(), line.size());
@@ -55,34 +66,104 @@ std::string_view OptionValue(std::span<char* const> arguments, std::string_view 
   return {};
 }
 
-std::string_view Variable(const EnvironmentLookup& environment, const char* name) {
-  const char* value = environment(name);
+std::string_view Variable(const char* name) {
+  const char* value = std::getenv(name);
   return value ? value : "";
 }
 
-std::string PlatformList(std::span<char* const> arguments, const EnvironmentLookup& environment) {
-  if (const auto given = OptionValue(arguments, "-platform"); !given.empty()) {
-    return std::string(given);
-  }
-  if (const auto variable = Variable(environment, "QT_QPA_PLATFORM"); !variable.empty()) {
-    return std::string(variable);
-  }
-  return Variable(environment, "XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
+std::string X11Display(std::string_view display) {
+  if (display.empty()) return "an X11 display (DISPLAY is not set)";
+  return "the X11 display \"" + std::string(display) + "\"";
 }
 
-std::string DisplayOf(std::string_view platform, std::span<char* const> arguments,
-                      const EnvironmentLookup& environment) {
+// The Wayland client library's own rule: WAYLAND_DISPLAY, else "wayland-0".
+std::string WaylandDisplay() {
+  std::string_view display = Variable("WAYLAND_DISPLAY");
+  if (display.empty()) display = "wayland-0";
+  return "the Wayland display \"" + std::string(display) + "\"";
+}
+
+// The display of a platform plugin that Qt found but could not start.
+std::string DisplayOfPlugin(std::string_view plugin) {
+  if (plugin.starts_with("xcb")) return X11Display(x11_display_tried);
+  if (plugin.starts_with("wayland")) return WaylandDisplay();
+  return "the \"" + std::string(plugin) + "\" platform";
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += separator;
+    text += part;
+  }
+  return text;
+}
+
+std::string StartFailureLine() {
+  std::string line = program_name + ": could not connect to ";
+  line += displays_tried.empty() ? "a display" : Joined(displays_tried, " or ");
+  if (!platforms_missing.empty()) {
+    std::vector<std::string> quoted;
+    for (const std::string& name : platforms_missing) quoted.push_back('"' + name + '"');
+    line += " (there is no display platform " + Joined(quoted, ", ") + ")";
+  }
+  return line + "\n";
+}
+
+// The quoted name in a message such as `Could not load the Qt platform plugin "xcb" in ""`.
+std::string QuotedAfter(const QString& message, QStringView prefix) {
+  const qsizetype start = message.indexOf(prefix);
+  if (start < 0) return {};
+  const qsizetype name = start + prefix.size();
+  const qsizetype end = message.indexOf(u'"', name);
+  return end < 0 ? std::string() : message.mid(name, end - name).toStdString();
+}
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const std::string_view category = context.category ? context.category : "";
+  if (category == "qt.qpa.xcb") {
+    constexpr QStringView kPrefix = u"could not connect to display ";
+    if (message.startsWith(kPrefix)) x11_display_tried = message.mid(kPrefix.size()).toStdString();
+  } else if (category == "qt.qpa.plugin") {
+    if (const auto tried = QuotedAfter(message, u"Could not load the Qt platform plugin \"");
+        !tried.empty()) {
+      std::string display = DisplayOfPlugin(tried);
+      if (std::find(displays_tried.begin(), displays_tried.end(), display) ==
+          displays_tried.end()) {
+        displays_tried.push_back(std::move(display));
+      }
+    } else if (const auto missing =
+                   QuotedAfter(message, u"Could not find the Qt platform plugin \"");
+               !missing.empty()) {
+      platforms_missing.push_back(missing);
+    }
+  }
+  if (type == QtFatalMsg) WriteAndExit(StartFailureLine());
+  if (previous_handler) previous_handler(type, context, message);
+}
+
+void OnRunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // xcb's code 3: the connection closed because xcb could not allocate memory.
+  if (context.category && std::string_view(context.category) == "qt.qpa.xcb" &&
+      message.startsWith(u"The X11 connection broke") &&
+      (message.contains(u"(error 3)") || message.contains(u"(code 3)"))) {
+    connection_out_of_memory = true;
+  }
+  if (previous_handler) previous_handler(type, context, message);
+}
+
+extern "C" void OnExitWhileRunning() {
+  if (!lost_display_armed) return;
+  if (connection_out_of_memory) WriteAndExit(memory_line.data(), memory_length);
+  WriteAndExit(lost_display_line.data(), lost_display_length);
+}
+
+std::string DisplayOf(std::string_view platform, std::span<char* const> arguments) {
   if (platform.starts_with("xcb")) {
     std::string_view display = OptionValue(arguments, "-display");
-    if (display.empty()) display = Variable(environment, "DISPLAY");
-    if (display.empty()) return "an X11 display (DISPLAY is not set)";
-    return "the X11 display \"" + std::string(display) + "\"";
+    return X11Display(display.empty() ? Variable("DISPLAY") : display);
   }
-  if (platform.starts_with("wayland")) {
-    std::string_view display = Variable(environment, "WAYLAND_DISPLAY");
-    if (display.empty()) display = "wayland-0";
-    return "the Wayland display \"" + std::string(display) + "\"";
-  }
+  if (platform.starts_with("wayland")) return WaylandDisplay();
   return "the \"" + std::string(platform) + "\" platform";
 }
 
@@ -92,55 +173,81 @@ std::string ProgramName(std::span<char* const> arguments) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-}  // namespace
-
-std::string DisplaysTried(std::span<char* const> arguments, const EnvironmentLookup& environment) {
-  const std::string list = PlatformList(arguments, environment);
-  std::vector<std::string> displays;
-  std::string_view rest = list;
-  while (!rest.empty()) {
-    const std::size_t end = std::min(rest.find(';'), rest.size());
-    std::string_view entry = rest.substr(0, end);
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-    entry = entry.substr(0, entry.find(':'));  // options follow the name after a ":"
-    if (entry.empty()) continue;
-    std::string display = DisplayOf(entry, arguments, environment);
-    if (std::find(displays.begin(), displays.end(), display) == displays.end()) {
-      displays.push_back(std::move(display));
-    }
-  }
-  std::string text;
-  for (const std::string& display : displays) {
-    if (!text.empty()) text += " or ";
-    text += display;
-  }
-  return text;
+std::chrono::nanoseconds CpuTime(clockid_t clock) {
+  timespec time{};
+  if (::clock_gettime(clock, &time) != 0) return {};
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
+
+}  // namespace
 
 DisplayFaultGuard::DisplayFaultGuard(int argc, char** argv) : arguments_(argv, argv + argc) {
   for (std::string& argument : arguments_) argument_pointers_.push_back(argument.data());
-  const std::span<char* const> arguments = argument_pointers_;
-  const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
-  start_failure_length =
-      Store(start_failure_line, ProgramName(arguments) + ": could not connect to " +
-                                    DisplaysTried(arguments, environment) + "\n");
+  program_name = ProgramName(argument_pointers_);
+  x11_display_tried.clear();
+  displays_tried.clear();
+  platforms_missing.clear();
+  connection_out_of_memory = false;
   static const bool registered = std::atexit(OnExitWhileRunning) == 0;
   (void)registered;
   previous_handler = qInstallMessageHandler(OnStartMessage);
+
+  // Without the watch the start is only unbounded, so a thread that cannot be had is no error.
+  if (::pthread_getcpuclockid(::pthread_self(), &start_clock_) != 0) return;
+  pthread_attr_t attributes;
+  if (::pthread_attr_init(&attributes) != 0) return;
+  ::pthread_attr_setstacksize(&attributes, kWatchStack);
+  watching_ = ::pthread_create(&watch_, &attributes, &DisplayFaultGuard::Watch, this) == 0;
+  ::pthread_attr_destroy(&attributes);
+}
+
+void* DisplayFaultGuard::Watch(void* guard_address) {
+  auto& guard = *static_cast<DisplayFaultGuard*>(guard_address);
+  std::unique_lock lock(guard.watch_lock_);
+  auto last_work = CpuTime(guard.start_clock_);
+  std::chrono::nanoseconds silent{};
+  while (!guard.watch_end_.wait_for(lock, kWatchStep, [&] { return guard.started_; })) {
+    const auto work = CpuTime(guard.start_clock_);
+    silent = work - last_work <= kIdleCpu ? silent + kWatchStep : std::chrono::nanoseconds{};
+    last_work = work;
+    if (silent >= kSilencePatience) {
+      static constexpr std::string_view kLine =
+          ": the display accepted the connection but has not answered for 5 seconds\n";
+      std::array<char, 1024> line{};
+      const std::size_t name = std::min(program_name.size(), line.size() - kLine.size());
+      std::memcpy(line.data(), program_name.data(), name);
+      std::memcpy(line.data() + name, kLine.data(), kLine.size());
+      WriteAndExit(line.data(), name + kLine.size());
+    }
+  }
+  return nullptr;
+}
+
+void DisplayFaultGuard::StopWatch() noexcept {
+  if (!watching_) return;
+  {
+    const std::lock_guard lock(watch_lock_);
+    started_ = true;
+  }
+  watch_end_.notify_one();
+  ::pthread_join(watch_, nullptr);
+  watching_ = false;
 }
 
 void DisplayFaultGuard::Started(const char* platform) {
-  qInstallMessageHandler(previous_handler);
-  const std::span<char* const> arguments = argument_pointers_;
-  const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+  StopWatch();
+  qInstallMessageHandler(OnRunningMessage);
+  const std::string display = DisplayOf(platform, argument_pointers_);
   lost_display_length =
-      Store(lost_display_line, ProgramName(arguments) + ": lost the connection to " +
-                                   DisplayOf(platform, arguments, environment) + "\n");
+      Store(lost_display_line, program_name + ": lost the connection to " + display + "\n");
+  memory_length = Store(memory_line, program_name + ": memory ran out, and the connection to " +
+                                         display + " closed\n");
   lost_display_armed = true;
 }
 
 DisplayFaultGuard::~DisplayFaultGuard() {
+  StopWatch();
   lost_display_armed = false;
-  if (!lost_display_length) qInstallMessageHandler(previous_handler);
+  qInstallMessageHandler(previous_handler);
   lost_display_length = 0;
 }

@@ -6,6 +6,7 @@
 #include "framework/qt/display_faults.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/memory_headroom.h"
+#include "framework/qt/standard_descriptors.h"
 #include "framework/qt/t_application.h"
 #include "framework/qt/termination_signals.h"
 
@@ -17,10 +18,7 @@ constexpr std::size_t kApplicationHeadroom = std::size_t{24} << 20;
 // An address inside the handler that caught the error, which identifies where it was caught.
 [[gnu::noinline]] const void* CatchAddress() { return __builtin_return_address(0); }
 
-}  // namespace
-
-int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept {
-  const TerminationSignalHandlers termination_signals;
+int RunEntry(int& argc, char** argv, const std::function<void()>& entry) noexcept {
   LastResort last_resort(argc > 0 ? argv[0] : nullptr);
   std::optional<DisplayFaultGuard> display_faults;
   std::optional<TApplication> application;
@@ -36,4 +34,16 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexc
     last_resort.Report(CatchAddress());
     return 1;  // the application object and its forms go as `application` goes out of scope
   }
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept {
+  OpenClosedStandardDescriptors();
+  int code = 0;
+  {
+    const TerminationSignalHandlers termination_signals;
+    code = RunEntry(argc, argv, entry);
+  }
+  return EndByEarlySignal(code);
 }

@@ -6,5 +6,6 @@
 
 // Runs `entry` with the application object made; returns the process's exit code: 0 when the
 // entry ends normally, 1 when an error escapes it, after the error was shown in a task-modal box
-// captioned "Application Error".
+// captioned "Application Error". A termination signal that comes before the main window is shown
+// ends the process by that signal once everything is released.
 int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept;

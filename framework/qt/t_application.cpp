@@ -10,6 +10,7 @@
 #include "framework/qt/error_display.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/memory_headroom.h"
+#include "framework/qt/outside_destruction.h"
 #include "framework/qt/termination_signals.h"
 
 TApplication* Application = nullptr;
@@ -79,6 +80,8 @@ TApplication::TApplication(int& argc, char** argv)
   QApplication::setWindowIcon(MainIcon());
   // Only closing the main form ends the program, not closing whichever window is last.
   QApplication::setQuitOnLastWindowClosed(false);
+  outside_destruction_ = std::make_unique<OutsideDestructionWatch>();
+  qt_->installNativeEventFilter(outside_destruction_.get());
   termination_signals_ = new TerminationSignals(qt_.get());
   QObject::connect(termination_signals_, &TerminationSignals::Received, qt_.get(),
                    [this] { Terminate(); });
@@ -95,6 +98,7 @@ TApplication::~TApplication() {
 void TApplication::Run() {
   if (!main_form_ || terminated_ || TerminationRequested()) return;
   main_form_->installEventFilter(new FirstPaintWatch(main_form_));
+  MarkWindowShown();
   switch (ShowStateFor(LauncherShowCommand())) {
     case ShowState::kMaximized:
       main_form_->showMaximized();

@@ -10,6 +10,7 @@
 #include "framework/qt/t_form.h"
 
 class QApplication;
+class OutsideDestructionWatch;
 class TerminationSignals;
 
 class TApplication {
@@ -51,6 +52,7 @@ class TApplication {
   static void PrepareMainForm();
 
   std::unique_ptr<QApplication> qt_;  // first made, last destroyed
+  std::unique_ptr<OutsideDestructionWatch> outside_destruction_;
   QString title_;
   bool terminated_ = false;
   TerminationSignals* termination_signals_ = nullptr;

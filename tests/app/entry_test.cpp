@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+#include <csignal>
 
 #include "core/exception.h"
 #include "framework/qt/program.h"
@@ -70,6 +71,38 @@ TEST(Entry, ClosingTheMainWindowEndsTheProgramWithZero) {
   EXPECT_EQ(exit_code, 0);
   EXPECT_EQ(shown.size(), 1U);
   EXPECT_TRUE(form.isNull());
+}
+
+void OnHangUpOfTheTest(int /*signal*/) {}
+
+// The program takes the termination signals only while it runs: an action the caller set comes
+// back, and an ignored signal is never taken at all.
+TEST(Entry, SignalActionsOfTheCallerComeBackAtTheEnd) {
+  struct sigaction hang_up {};
+  hang_up.sa_handler = OnHangUpOfTheTest;
+  sigemptyset(&hang_up.sa_mask);
+  struct sigaction saved_hang_up {
+  }, saved_interrupt{};
+  ASSERT_EQ(sigaction(SIGHUP, &hang_up, &saved_hang_up), 0);
+  const auto saved_interrupt_handler = std::signal(SIGINT, SIG_IGN);
+  bool interrupt_ignored_while_running = false;
+  const int exit_code = RunProgram(argc, argv, [&] {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    QTimer::singleShot(0, Form1, [&] {
+      sigaction(SIGINT, nullptr, &saved_interrupt);
+      interrupt_ignored_while_running = saved_interrupt.sa_handler == SIG_IGN;
+      Form1->windowHandle()->close();
+    });
+    Application->Run();
+  });
+  struct sigaction after {};
+  sigaction(SIGHUP, &saved_hang_up, &after);
+  const auto interrupt_after = std::signal(SIGINT, saved_interrupt_handler);
+  EXPECT_EQ(exit_code, 0);
+  EXPECT_TRUE(interrupt_ignored_while_running);
+  EXPECT_EQ(after.sa_handler, &OnHangUpOfTheTest);
+  EXPECT_EQ(interrupt_after, SIG_IGN);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The built program in a hostile environment, run as a child process: no display, one that
-// cannot be reached or goes away while it runs, too little address space from start to the first
-// paint, a signal as soon as it starts. Every run has a time limit that fails its row instead of
-// hanging the suite.
+// cannot be reached, never answers or goes away while it runs, too little address space from start
+// to the first paint, a signal before the window shows, standard descriptors closed, signals
+// ignored by the parent, its window destroyed by another client. Every run has a time limit that
+// fails its row instead of hanging the suite.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -11,11 +12,17 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "tests/support/case_name.h"
 
@@ -174,6 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
                          {},
                          "arrays: could not connect to the Wayland display \"nowhere-0\" or the "
                          "X11 display \":699\""},
+        DisplayFaultCase{"NoSuchPlatform",
+                         {{"QT_QPA_PLATFORM", "bogus"}},
+                         {},
+                         "arrays: could not connect to a display (there is no display platform "
+                         "\"bogus\")"},
+        DisplayFaultCase{"NoSuchPlatformThenX11",
+                         {{"QT_QPA_PLATFORM", "bogus;xcb"}, {"DISPLAY", ":699"}},
+                         {},
+                         "arrays: could not connect to the X11 display \":699\" (there is no "
+                         "display platform \"bogus\")"},
         DisplayFaultCase{"PlatformArgumentOverTheEnvironment",
                          {{"QT_QPA_PLATFORM", "offscreen"}},
                          {"-platform", "xcb", "-display", ":699"},
@@ -281,19 +298,163 @@ INSTANTIATE_TEST_SUITE_P(Platforms, AddressSpace,
                                          AddressSpaceCase{"X11", true}),
                          CaseName{});
 
-class SignalAtStart : public testing::TestWithParam<int> {};
+// A display server that takes connections and never answers them, on a socket of the test's own.
+class SilentDisplay {
+ public:
+  explicit SilentDisplay(const QString& path) : path_(path) {
+    ::unlink(path.toLocal8Bit().constData());
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = path.toLocal8Bit();
+    std::memcpy(address.sun_path, bytes.constData(),
+                std::min(static_cast<std::size_t>(bytes.size()), sizeof address.sun_path - 1));
+    // The kernel completes connections in the backlog without the server accepting them.
+    listening_ = socket_ >= 0 &&
+                 ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 ::listen(socket_, 16) == 0;
+  }
+  ~SilentDisplay() {
+    if (socket_ >= 0) ::close(socket_);
+    ::unlink(path_.toLocal8Bit().constData());
+  }
+  bool Listening() const { return listening_; }
 
-// A signal as soon as the program catches it, long before the loop runs, ends it with 0.
-TEST_P(SignalAtStart, EndsTheProgramWithZero) {
-  Child child(EnvironmentWith({{"QT_QPA_PLATFORM", "offscreen"}}), ARRAYS_EXECUTABLE, {});
+ private:
+  QString path_;
+  int socket_ = -1;
+  bool listening_ = false;
+};
+
+struct SilentDisplayCase {
+  const char* name;
+  bool wayland;
+  int signal;  // 0: none; else sent while the program waits on the display
+};
+
+class SilentDisplayWait : public testing::TestWithParam<SilentDisplayCase> {};
+
+// The wait for a display that never answers is bounded: one line and exit code 1 within seconds.
+// A termination signal during the wait, before any window was shown, ends the program by that
+// signal, not with success.
+TEST_P(SilentDisplayWait, EndsInSecondsAndNeverSucceeds) {
+  QTemporaryDir runtime;
+  const QByteArray runtime_path = runtime.path().toLocal8Bit();
+  const QString x11_socket = QString("/tmp/.X11-unix/X%1").arg(700 + ::getpid() % 200);
+  const QString socket = GetParam().wayland ? runtime.filePath("silent-0") : x11_socket;
+  if (!GetParam().wayland) {
+    ASSERT_FALSE(QFile::exists(socket)) << socket.toStdString();
+  }
+  SilentDisplay server(socket);
+  ASSERT_TRUE(server.Listening());
+  const QByteArray display = ":" + socket.mid(socket.lastIndexOf('X') + 1).toLocal8Bit();
+  const QProcessEnvironment environment =
+      GetParam().wayland ? EnvironmentWith({{"QT_QPA_PLATFORM", "wayland"},
+                                            {"WAYLAND_DISPLAY", "silent-0"},
+                                            {"XDG_RUNTIME_DIR", runtime_path.constData()}})
+                         : EnvironmentWith({{"DISPLAY", display.constData()},
+                                            {"XDG_RUNTIME_DIR", runtime_path.constData()}});
+  Child child(environment, ARRAYS_EXECUTABLE, {});
   ASSERT_TRUE(child.Process().waitForStarted());
-  ASSERT_TRUE(WaitFor([&] { return Catches(child.Pid(), GetParam()); }));
-  ::kill(child.Pid(), GetParam());
+  if (GetParam().signal) {
+    ASSERT_TRUE(WaitFor([&] { return Catches(child.Pid(), GetParam().signal); }));
+    ::kill(child.Pid(), GetParam().signal);
+  }
   ASSERT_TRUE(child.Ends()) << "still running after " << kRunLimitMs << " ms";
+  if (GetParam().signal) {
+    EXPECT_EQ(child.Process().exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(child.Process().exitCode(), GetParam().signal);
+  } else {
+    EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.Process().exitCode(), 1);
+    EXPECT_TRUE(child.Stderr().endsWith(
+        "arrays: the display accepted the connection but has not answered for 5 seconds\n"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplayWait,
+                         testing::Values(SilentDisplayCase{"X11", false, 0},
+                                         SilentDisplayCase{"Wayland", true, 0},
+                                         SilentDisplayCase{"X11Terminated", false, SIGTERM},
+                                         SilentDisplayCase{"X11HungUp", false, SIGHUP},
+                                         SilentDisplayCase{"X11Interrupted", false, SIGINT},
+                                         SilentDisplayCase{"WaylandTerminated", true, SIGTERM}),
+                         CaseName{});
+
+// Runs xdotool on the display; its output, or nothing when it failed.
+std::optional<QString> Xdotool(const QString& display, const QStringList& arguments) {
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display);
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start("xdotool", arguments);
+  if (!xdotool.waitForFinished(kRunLimitMs) || xdotool.exitCode() != 0) return std::nullopt;
+  return QString::fromLatin1(xdotool.readAllStandardOutput());
+}
+
+// The X window id of the mapped main window; empty while there is none.
+QString MainWindowId(const QString& display) {
+  const auto found = Xdotool(display, {"search", "--onlyvisible", "--name", "^Form1$"});
+  return found ? found->section('\n', 0, 0).trimmed() : QString();
+}
+
+struct RunningCase {
+  const char* name;
+  // A shell command that starts the program, given as "$0"; the parent's part of the row.
+  const char* start;
+  // What the row does to the running program, and how it must end.
+  enum Action { kTypeThenTerminate, kHangUpThenTerminate, kDestroyWindow } action;
+};
+
+class RunningWindow : public testing::TestWithParam<RunningCase> {};
+
+// The window opens and keeps running whatever the parent left it, and ends as a user ends it.
+TEST_P(RunningWindow, KeepsRunningAndEndsWithZero) {
+  PrivateXServer server;
+  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+  const QByteArray display = server.Display().toLocal8Bit();
+  // Without a runtime folder and with a locale that has no compose table, Qt writes warnings to
+  // stderr at start and at the first key.
+  QProcessEnvironment environment =
+      EnvironmentWith({{"DISPLAY", display.constData()}, {"LC_ALL", "C"}});
+  environment.remove("XDG_RUNTIME_DIR");
+  Child child(environment, "sh", {"-c", GetParam().start, ARRAYS_EXECUTABLE});
+  ASSERT_TRUE(child.Process().waitForStarted());
+  QString window;
+  ASSERT_TRUE(WaitFor([&] { return !(window = MainWindowId(server.Display())).isEmpty(); }))
+      << "no window; exit code " << child.Process().exitCode();
+  switch (GetParam().action) {
+    case RunningCase::kTypeThenTerminate:
+      ASSERT_TRUE(Xdotool(server.Display(), {"windowfocus", "--sync", window}));
+      ASSERT_TRUE(Xdotool(server.Display(), {"key", "--delay", "50", "1", "2", "F2", "Return"}));
+      break;
+    case RunningCase::kHangUpThenTerminate:
+      ::kill(child.Pid(), SIGHUP);
+      break;
+    case RunningCase::kDestroyWindow:
+      ASSERT_TRUE(Xdotool(server.Display(), {"windowclose", window}));
+      ASSERT_TRUE(child.Ends(2000)) << "still running 2 s after its window was destroyed";
+      EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(child.Process().exitCode(), 0);
+      return;
+  }
+  EXPECT_FALSE(child.Ends(1000)) << "ended with exit code " << child.Process().exitCode() << ": "
+                                 << child.Stderr().toStdString();
+  ::kill(child.Pid(), SIGTERM);
+  ASSERT_TRUE(child.Ends()) << "still running after SIGTERM";
   EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.Process().exitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalAtStart, testing::Values(SIGTERM, SIGHUP, SIGINT));
+INSTANTIATE_TEST_SUITE_P(
+    Parents, RunningWindow,
+    testing::Values(
+        RunningCase{"StderrClosed", "exec \"$0\" 2>&-", RunningCase::kTypeThenTerminate},
+        RunningCase{"AllStandardDescriptorsClosed", "exec \"$0\" <&- >&- 2>&-",
+                    RunningCase::kTypeThenTerminate},
+        RunningCase{"HangUpIgnoredAsByNohup", "trap '' HUP; exec \"$0\"",
+                    RunningCase::kHangUpThenTerminate},
+        RunningCase{"WindowDestroyedByAnotherClient", "exec \"$0\"", RunningCase::kDestroyWindow}),
+    CaseName{});
 
 }  // namespace
