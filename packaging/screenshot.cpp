@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "framework/qt/program.h"
+#include "framework/common/program_frame.h"
 #include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 

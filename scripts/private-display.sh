@@ -9,7 +9,7 @@
 #                                  Exports DISPLAY, XAUTHORITY and DBUS_SESSION_BUS_ADDRESS and
 #                                  unsets WAYLAND_DISPLAY. When something does not come up, it
 #                                  says what in one line on stderr and returns 1.
-#   stop_private_display           ends what start_private_display started, the last first.
+#   stop_private_display           ends what start_private_display started.
 #
 # The cookie never stands on a command line, which every user of the machine can read in
 # /proc/*/cmdline: it reaches xauth on its standard input. The session bus keeps the display's
@@ -89,11 +89,15 @@ start_private_display() {
   private_display_pids+=("$!")
 }
 
+# All are told to end before any is waited for: a wait for one that bash has already reaped can
+# last until another child ends.
 stop_private_display() {
-  local index
+  local index pid
   for ((index = ${#private_display_pids[@]} - 1; index >= 0; index--)); do
     kill "${private_display_pids[index]}" 2>/dev/null || true
-    wait "${private_display_pids[index]}" 2>/dev/null || true
+  done
+  for pid in "${private_display_pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
   done
   private_display_pids=()
 }

@@ -1,7 +1,7 @@
 // The program itself, built for start-up measurement: the same libraries and the same entry
 // sequence as the shipped executable, ending once the main window has been painted.
 #include "bench/startup/quit_after_first_paint.h"
-#include "framework/qt/program.h"
+#include "framework/common/program_frame.h"
 #include "framework/qt/t_application.h"
 #include "ui/unit1.h"
 

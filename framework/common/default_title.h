@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
 
 // What follows the last of `separators` in the path, cut at the first ".", with every character
 // after the first turned into lower case by the platform's `lower_case`: "C:\\ARRAYS.EXE" gives

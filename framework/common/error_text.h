@@ -1,9 +1,43 @@
-// The text of the application's error box.
+// What the error displays say of an error: the message of an exception, the final "." of the
+// application's error box, and the class of an exception for the last resort.
 #pragma once
 
+#include <exception>
 #include <string_view>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
+
+// The message of the program's exceptions, what() of any other standard exception, a plain
+// message for anything else.
+String ExceptionText(std::exception_ptr error);
+
+// The same for the exception being handled, without allocating; valid while it is handled. Call
+// only inside a catch block.
+std::string_view CurrentExceptionText() noexcept;
+
+// The readable class name of the exception being handled, such as "core::EConvertError"; the
+// compiler's encoded name when memory is too short to decode it. Call only inside a catch block.
+String CurrentExceptionClass();
+
+// A class name decoded from the compiler's encoding, held until it goes.
+class DecodedName {
+ public:
+  DecodedName() = default;
+  ~DecodedName();
+  DecodedName(const DecodedName&) = delete;
+  DecodedName& operator=(const DecodedName&) = delete;
+
+  // Takes the name that the decoder allocated with malloc.
+  void Reset(char* name) noexcept;
+  const char* Get() const noexcept { return name_; }
+
+ private:
+  char* name_ = nullptr;
+};
+
+// CurrentExceptionClass without allocating beyond the decoding, which `decoded` holds; valid while
+// both the exception and `decoded` live.
+std::string_view CurrentExceptionClass(DecodedName& decoded) noexcept;
 
 // The message with a "." appended when it is not empty and its last byte is above "."; a
 // message ending in ".", a space, a control character or one of "!" to "-" is kept. A character

@@ -4,11 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/common/form_platform.h"
+#include "framework/common/form_builder_platform.h"
 
 namespace {
-
-using form_platform::SettingResult;
 
 // Events are the settings whose names begin with "On" and a capital, as OnClick does.
 bool IsEvent(const StoredSetting& setting) {
@@ -27,19 +25,20 @@ const PublishedMember* FindPublished(std::span<const PublishedMember> published,
 
 class Builder {
  public:
-  Builder(TForm& form, const FormDescription& description,
+  Builder(TForm& form, TObject& form_object, const FormDescription& description,
           std::span<const PublishedMember> published)
-      : form_(form), description_(description), published_(published) {}
+      : form_(form), form_object_(form_object), description_(description), published_(published) {}
 
   void Build() {
-    form_platform::SetName(form_, description_.name);
+    form_builder_platform::SetName(form_object_, description_.name);
     for (const StoredSetting& setting : description_.settings) {
-      Apply(form_, description_.name, description_.class_name, setting);
+      Apply(form_object_, description_.name, description_.class_name, setting);
     }
     for (const ControlDescription& control : description_.controls) Create(control);
     for (const auto& [control, setting] : references_) Refer(*control, *setting);
     SetTabOrder();
-    form_platform::FinishLoading(form_);
+    form_builder_platform::FinishLoading(form_);
+    RefuseFieldsWithoutControls();
   }
 
  private:
@@ -50,12 +49,12 @@ class Builder {
 
   void Create(const ControlDescription& description) {
     if (controls_.contains(description.name)) Fail("has two controls named " + description.name);
-    TObject* control = form_platform::CreateControl(form_, description.class_name);
+    TObject* control = form_builder_platform::CreateControl(form_, description.class_name);
     if (!control) {
       Fail("has the control " + description.name + " of the class " + description.class_name +
            ", which the framework does not have");
     }
-    form_platform::SetName(*control, description.name);
+    form_builder_platform::SetName(*control, description.name);
     controls_.emplace(description.name, Made{control, &description});
     for (const StoredSetting& setting : description.settings) {
       if (std::holds_alternative<ControlName>(setting.value)) {
@@ -73,7 +72,7 @@ class Builder {
       Bind(component, name, class_name, setting);
       return;
     }
-    Check(form_platform::ApplySetting(component, setting), name, class_name, setting.name);
+    Check(form_builder_platform::ApplySetting(component, setting), name, class_name, setting.name);
   }
 
   void Check(SettingResult result, const String& name, const String& class_name,
@@ -104,8 +103,8 @@ class Builder {
     }
     TForm& form = form_;
     auto* notify = method->notify;
-    if (!form_platform::SetEvent(component, setting.name,
-                                 [&form, notify](TObject* sender) { notify(form, sender); })) {
+    if (!form_builder_platform::SetEvent(
+            component, setting.name, [&form, notify](TObject* sender) { notify(form, sender); })) {
       Fail("binds " + setting.name + " of " + name + ", but a " + class_name + " has no event " +
            setting.name);
     }
@@ -114,10 +113,23 @@ class Builder {
   void Store(TObject& control, const ControlDescription& description) {
     const PublishedMember* field =
         FindPublished(published_, PublishedMember::Kind::kField, description.name);
-    if (field && !field->store(form_, control)) {
+    if (!field) {
+      Fail("has the control " + description.name + ", but " + description_.class_name +
+           " publishes no field " + description.name + " to hold it");
+    }
+    if (!field->store(form_, control)) {
       Fail("makes " + description.name + " a " + description.class_name + ", but the field " +
            description_.class_name + "." + description.name + " holds a " +
            String(field->field_class));
+    }
+  }
+
+  // A published field that no control fills would stay null for the form's code to use.
+  void RefuseFieldsWithoutControls() const {
+    for (const PublishedMember& member : published_) {
+      if (member.kind != PublishedMember::Kind::kField || controls_.contains(member.name)) continue;
+      Fail("has no control " + String(member.name) + ", but " + description_.class_name +
+           " publishes the field " + String(member.name) + " for one");
     }
   }
 
@@ -125,7 +137,7 @@ class Builder {
     const Made& self = controls_.at(description.name);
     const String& referenced = std::get<ControlName>(setting.value).name;
     const Made& target = Find(referenced, "as the " + setting.name + " of " + description.name);
-    Check(form_platform::ApplyReference(*self.control, setting.name, *target.control),
+    Check(form_builder_platform::ApplyReference(*self.control, setting.name, *target.control),
           description.name, description.class_name, setting.name);
   }
 
@@ -134,7 +146,7 @@ class Builder {
     for (const String& name : description_.tab_order) {
       order.push_back(Find(name, "in the tab order").control);
     }
-    form_platform::SetTabOrder(order);
+    form_builder_platform::SetTabOrder(order);
   }
 
   const Made& Find(const String& name, const String& where) {
@@ -150,6 +162,7 @@ class Builder {
   }
 
   TForm& form_;
+  TObject& form_object_;  // the same form, as the object that its settings go to
   const FormDescription& description_;
   std::span<const PublishedMember> published_;
   std::map<String, Made, std::less<>> controls_;
@@ -158,11 +171,16 @@ class Builder {
 
 }  // namespace
 
-void BuildForm(TForm& form, const FormDescription& description,
+namespace form_builder_detail {
+
+void BuildForm(TForm& form, TObject& form_object, const FormDescription& description,
                std::span<const PublishedMember> published) {
-  Builder(form, description, published).Build();
+  Builder(form, form_object, description, published).Build();
 }
 
-void LoadForm(TForm& form, std::string_view resource, std::span<const PublishedMember> published) {
-  BuildForm(form, form_platform::ReadFormResource(resource), published);
+void LoadForm(TForm& form, TObject& form_object, std::string_view resource,
+              std::span<const PublishedMember> published) {
+  BuildForm(form, form_object, form_builder_platform::ReadFormResource(resource), published);
 }
+
+}  // namespace form_builder_detail

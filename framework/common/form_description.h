@@ -7,7 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "framework/common/string.h"
+#include "core/exception.h"
+#include "framework/common/basic_types.h"
 
 struct StoredRect {
   std::int32_t left = 0;
@@ -51,4 +52,15 @@ struct FormDescription {
   std::vector<StoredSetting> settings;
   std::vector<ControlDescription> controls;  // in creation order
   std::vector<String> tab_order;             // names of controls, first to last
+};
+
+// What became of one stored setting given to a control.
+enum class SettingResult { kApplied, kUnknownSetting, kUnfitValue };
+
+// The error of a form whose stored description cannot be built: a malformed description, a
+// class, setting or event the framework does not know, or a field or handler of the wrong type.
+class EReadError : public core::Exception {
+ public:
+  using core::Exception::Exception;
+  ~EReadError() override;
 };

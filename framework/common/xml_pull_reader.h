@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
 
 struct XmlNode {
   enum class Kind { kStartElement, kEndElement, kText };

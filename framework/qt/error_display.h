@@ -21,24 +21,15 @@ class ErrorBox : public QDialog {
   const QString& Text() const { return text_; }
   QAbstractButton* OkButton() const { return ok_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QString text_;
   QAbstractButton* ok_ = nullptr;
 };
 
-// The message with a "." appended when it is not empty and its last character's code is above
-// that of "."; a message ending in ".", a space, a control character or one of "!" to "-" is kept.
-QString WithFinalPeriod(const QString& message);
-
-// The message of the program's exceptions, what() of any other standard exception, a plain
-// message for anything else.
-QString ExceptionMessage(std::exception_ptr error);
-
 // Shows `message` by the error display's rules in a box captioned `caption`, modal for the whole
 // program and placed over the active window; then gives that window, and so the control that had
 // the focus in it, the focus back.
 void ShowErrorBox(const QString& caption, const QString& message);
-
-// Hands the error to the application's error display; with no application, its message goes to
-// stderr. Never throws: when not even the box can be shown, stderr says so.
-void ReportEventError(std::exception_ptr error) noexcept;

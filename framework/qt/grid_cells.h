@@ -3,7 +3,8 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <vector>
+
+#include "framework/common/cell_texts.h"
 
 class GridCells : public QAbstractTableModel {
   Q_OBJECT
@@ -25,10 +26,6 @@ class GridCells : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  std::size_t Offset(int column, int row) const;
-
-  int columns_;
-  int rows_;
+  CellTexts<QString> texts_;
   bool editable_ = false;
-  std::vector<QString> texts_;
 };

@@ -3,15 +3,11 @@
 #include <cxxabi.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstdlib>
-#include <exception>
 #include <memory>
-#include <typeinfo>
 
-#include "framework/common/last_resort.h"
+#include "framework/common/error_text.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/memory_headroom.h"
 
@@ -47,26 +43,6 @@ void WriteToStderr(std::string_view text) noexcept {
   }
 }
 
-// The class name as written in the source; the compiler's encoded name when memory is too short
-// to decode it.
-std::string_view ClassName(const std::type_info* type,
-                           std::unique_ptr<char, decltype(&std::free)>& readable) {
-  if (!type) return "unknown";
-  int status = 0;
-  readable.reset(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status));
-  return status == 0 && readable ? readable.get() : type->name();
-}
-
-std::string_view CurrentMessage() noexcept {
-  try {
-    throw;
-  } catch (const std::exception& exception) {
-    return exception.what();
-  } catch (...) {
-    return "An error of unknown kind occurred";
-  }
-}
-
 void ShowBox(std::string_view text) {
   if (!qApp) return;  // no display to show a box on
   ErrorBox box(QStringLiteral("Application Error"),
@@ -76,17 +52,44 @@ void ShowBox(std::string_view text) {
   box.exec();
 }
 
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS};
+// Memory faults, and the abort by which C libraries (GLib among them) end when an allocation
+// fails.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
 std::array<char, 64 * 1024> fault_stack{};
+
+std::string_view FaultName(int signal) {
+  switch (signal) {
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "SIGSEGV";
+  }
+}
 
 extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
   if (!reported) {
     reported = 1;
-    WriteToStderr(FormatLastResort(report, signal == SIGBUS ? "SIGBUS" : "SIGSEGV", module_name,
-                                   info->si_addr, "Access violation"));
+    WriteToStderr(FormatLastResort(
+        report, FaultName(signal), module_name, signal == SIGABRT ? nullptr : info->si_addr,
+        signal == SIGABRT ? "Abnormal program termination" : "Access violation"));
   }
   ::_exit(1);
 }
+
+// The report of the exception being handled, or of none; allocates nothing beyond the decoding of
+// the class name, which `decoded` holds.
+std::string_view CurrentReport(const void* address, DecodedName& decoded) noexcept {
+  if (!abi::__cxa_current_exception_type()) {
+    return FormatLastResort(report, "std::terminate", module_name, address,
+                            "The program could not go on");
+  }
+  return FormatLastResort(report, CurrentExceptionClass(decoded), module_name, address,
+                          CurrentExceptionText());
+}
+
+[[noreturn]] void EndAtTerminate() noexcept { EndInLastResort(); }
 
 void SetFaultNet(bool on) noexcept {
 #ifdef ARRAYS_ADDRESS_SANITIZER
@@ -122,9 +125,11 @@ LastResort::LastResort(const char* program_path) noexcept {
   module_name = path.substr(path.find_last_of('/') + 1);
   box_reserve = std::unique_ptr<MemoryReserve>(new (std::nothrow) MemoryReserve(kBoxReserve));
   SetFaultNet(true);
+  previous_terminate_ = std::set_terminate(EndAtTerminate);
 }
 
 LastResort::~LastResort() {
+  std::set_terminate(previous_terminate_);
   SetFaultNet(false);
   box_reserve.reset();
 }
@@ -132,10 +137,8 @@ LastResort::~LastResort() {
 void LastResort::Report(const void* catch_address) noexcept {
   if (box_reserve) box_reserve->Release();
   SetFaultNet(true);  // a box that crashes for want of memory still ends with exit code 1
-  std::unique_ptr<char, decltype(&std::free)> readable(nullptr, &std::free);
-  const std::string_view text =
-      FormatLastResort(report, ClassName(abi::__cxa_current_exception_type(), readable),
-                       module_name, catch_address, CurrentMessage());
+  DecodedName decoded;
+  const std::string_view text = CurrentReport(catch_address, decoded);
   reported = 1;
   WriteToStderr(text);
   try {
@@ -145,4 +148,12 @@ void LastResort::Report(const void* catch_address) noexcept {
   }
 }
 
-void EndStartUpFaultNet() noexcept { SetFaultNet(false); }
+void EndInLastResort() noexcept {
+  const void* const address = __builtin_return_address(0);
+  if (!reported) {
+    reported = 1;
+    DecodedName decoded;
+    WriteToStderr(CurrentReport(address, decoded));
+  }
+  ::_exit(1);
+}

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 
-#include "framework/qt/event_dispatch.h"
+#include "framework/common/event_dispatch.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   // Only a focused button is pressed by the keyboard; none is the window's default button.

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <utility>
 
-#include "framework/qt/t_object.h"
+#include "framework/common/basic_types.h"
 
-class TButton : public QPushButton {
+class TButton : public QPushButton, public TObject {
   Q_OBJECT
 
  public:

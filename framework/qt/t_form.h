@@ -8,11 +8,11 @@
 #include <QSize>
 #include <QWidget>
 
-#include "framework/qt/t_object.h"
+#include "framework/qt/t_component.h"
 
 class QScrollBar;
 
-class TForm : public QWidget {
+class TForm : public QWidget, public TObject {
   Q_OBJECT
   Q_PROPERTY(int Left READ Left WRITE SetLeft)
   Q_PROPERTY(int Top READ Top WRITE SetTop)

@@ -3,7 +3,9 @@
 
 #include <QLabel>
 
-class TLabel : public QLabel {
+#include "framework/common/basic_types.h"
+
+class TLabel : public QLabel, public TObject {
   Q_OBJECT
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -14,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "framework/common/read_error.h"
+#include "framework/common/tab_wrap.h"
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
 #include "framework/qt/grid_cells.h"
@@ -35,11 +34,6 @@ bool TypesCharacter(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   if (key.key() == Qt::Key_Delete) return false;
   return StartsWithCharacter(key.text());
-}
-
-String Names(TStringGrid::GridOptions options) {
-  const QMetaEnum names = QMetaEnum::fromType<TStringGrid::GridOptions>();
-  return names.valueToKeys(static_cast<int>(options)).toStdString();
 }
 
 }  // namespace
@@ -110,16 +104,8 @@ void TStringGrid::SetOptions(GridOptions options) {
 }
 
 void TStringGrid::Loaded() const {
-  const auto refuse = [this](const String& what, const String& why) {
-    throw EReadError("The description of " + window()->objectName().toStdString() + " gives " +
-                     objectName().toStdString() + " " + what + ", which a " + kClassName +
-                     " does not honour: " + why + ".");
-  };
-  if (fixed_cols_ != 0) refuse("FixedCols " + std::to_string(fixed_cols_), "it has no fixed cells");
-  if (fixed_rows_ != 0) refuse("FixedRows " + std::to_string(fixed_rows_), "it has no fixed cells");
-  if (const GridOptions refused = options_ & kOptionsNotHonoured) {
-    refuse("the options " + Names(refused), "it does not do what they ask");
-  }
+  RefuseWhatGridsDoNotHonour(window()->objectName().toStdString(), objectName().toStdString(),
+                             fixed_cols_, fixed_rows_, options_);
 }
 
 int TStringGrid::Col() const { return currentIndex().column(); }
@@ -128,9 +114,11 @@ bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
 
 QWidget* TStringGrid::CellEditor() const { return delegate_->Editor(); }
 
-int TStringGrid::ColumnLine() const { return options_.testFlag(goVertLine) ? grid_line_width_ : 0; }
+int TStringGrid::ColumnLine() const {
+  return HasOption(options_, goVertLine) ? grid_line_width_ : 0;
+}
 
-int TStringGrid::RowLine() const { return options_.testFlag(goHorzLine) ? grid_line_width_ : 0; }
+int TStringGrid::RowLine() const { return HasOption(options_, goHorzLine) ? grid_line_width_ : 0; }
 
 QRect TStringGrid::visualRect(const QModelIndex& index) const {
   const QRect section = QTableView::visualRect(index);
@@ -151,10 +139,10 @@ void TStringGrid::ApplySizes() {
 }
 
 void TStringGrid::ApplyOptions() {
-  cells_->SetEditable(options_.testFlag(goEditing));
+  cells_->SetEditable(HasOption(options_, goEditing));
   setShowGrid(false);  // the grid draws its lines itself, even at any scale
-  setSelectionMode(options_.testFlag(goRangeSelect) ? ContiguousSelection : SingleSelection);
-  setTabKeyNavigation(options_.testFlag(goTabs));
+  setSelectionMode(HasOption(options_, goRangeSelect) ? ContiguousSelection : SingleSelection);
+  setTabKeyNavigation(HasOption(options_, goTabs));
   ApplySizes();
 }
 
@@ -188,7 +176,7 @@ void TStringGrid::FocusCell(int column, int row) {
 
 void TStringGrid::OpenEditor(EditorStart start) {
   const QModelIndex current = currentIndex();
-  if (!options_.testFlag(goEditing) || !current.isValid()) return;
+  if (!HasOption(options_, goEditing) || !current.isValid()) return;
   if (!EditorMode()) edit(current);
   QLineEdit* editor = delegate_->Editor();
   if (!editor) return;
@@ -203,15 +191,14 @@ void TStringGrid::OpenEditor(EditorStart start) {
 
 // Tab moves one cell on in reading order, from the last cell back to the first.
 void TStringGrid::MoveByTab(bool forward) {
-  const int cells = col_count_ * row_count_;
   const QModelIndex current = currentIndex();
-  const int position = current.row() * col_count_ + current.column();
-  const int next = ((position + (forward ? 1 : -1)) % cells + cells) % cells;
-  FocusCell(next % col_count_, next / col_count_);
+  const GridCell next =
+      CellAfterTab({current.column(), current.row()}, col_count_, row_count_, forward);
+  FocusCell(next.column, next.row);
 }
 
 void TStringGrid::OnEditorTab(bool forward) {
-  if (options_.testFlag(goTabs)) {
+  if (HasOption(options_, goTabs)) {
     MoveByTab(forward);
   } else {
     focusNextPrevChild(forward);
@@ -225,7 +212,7 @@ bool TStringGrid::event(QEvent* event) {
     return handled;
   }
   // The grid keeps Tab for itself whatever the modifiers, before Qt's focus handling sees it.
-  if (event->type() == QEvent::KeyPress && options_.testFlag(goTabs)) {
+  if (event->type() == QEvent::KeyPress && HasOption(options_, goTabs)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (IsTabKey(*key)) {
       MoveByTab(key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier));
@@ -236,7 +223,7 @@ bool TStringGrid::event(QEvent* event) {
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
-  const bool editing = options_.testFlag(goEditing);
+  const bool editing = HasOption(options_, goEditing);
   switch (event->key()) {
     case Qt::Key_F2:
       if (editing && event->modifiers() == Qt::NoModifier) OpenEditor(EditorStart::kCaretAtEnd);
@@ -277,7 +264,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 // A composition still in progress shows nothing until it is committed.
 void TStringGrid::inputMethodEvent(QInputMethodEvent* event) {
   event->accept();
-  if (!options_.testFlag(goEditing) || EditorMode() || forwarding_key_) return;
+  if (!HasOption(options_, goEditing) || EditorMode() || forwarding_key_) return;
   if (!StartsWithCharacter(event->commitString())) return;
   OpenEditor(EditorStart::kSelectAll);
   if (QLineEdit* editor = delegate_->Editor()) {
@@ -291,6 +278,11 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent* event) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   viewport()->update();
+  // Qt announces the grid itself once this returns; the current cell, with its text, is
+  // announced after that, so that a reader entering the grid hears where the typing goes.
+  if (QAccessible::isActive()) {
+    QMetaObject::invokeMethod(this, &TStringGrid::AnnounceFocusedCell, Qt::QueuedConnection);
+  }
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
@@ -299,7 +291,7 @@ void TStringGrid::focusOutEvent(QFocusEvent* event) {
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
-  if (!options_.testFlag(goEditing) || event->button() != Qt::LeftButton) {
+  if (!HasOption(options_, goEditing) || event->button() != Qt::LeftButton) {
     QTableView::mousePressEvent(event);
     return;
   }
@@ -316,7 +308,7 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
-  if (options_.testFlag(goEditing) && event->buttons() != Qt::NoButton) {
+  if (HasOption(options_, goEditing) && event->buttons() != Qt::NoButton) {
     event->accept();  // no selecting by dragging in an editing grid
     return;
   }
@@ -324,7 +316,7 @@ void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (options_.testFlag(goEditing) && event->button() == Qt::LeftButton) {
+  if (HasOption(options_, goEditing) && event->button() == Qt::LeftButton) {
     event->accept();
     if (indexAt(event->position().toPoint()) == currentIndex()) {
       OpenEditor(EditorStart::kSelectAll);
@@ -349,10 +341,29 @@ void TStringGrid::keyboardSearch(const QString& /*search*/) {
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);  // without the table view's event
   viewport()->update();  // the pixels that rounding leaves beside a cell belong to no cell's rect
-  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(GridAccessible::ChildIndex(current.column(), current.row(), col_count_));
-    QAccessible::updateAccessibility(&focus);
+  AnnounceFocusedCell();
+}
+
+void TStringGrid::AnnounceFocusedCell() {
+  const QModelIndex current = currentIndex();
+  if (!QAccessible::isActive() || !current.isValid() || !hasFocus()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(GridAccessible::ChildIndex(current.column(), current.row(), col_count_));
+  QAccessible::updateAccessibility(&focus);
+}
+
+// A reader that keeps what it has heard of each cell learns every new text at once, whether the
+// user typed it or a command wrote it.
+void TStringGrid::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                              const QList<int>& roles) {
+  QTableView::dataChanged(top_left, bottom_right, roles);
+  if (!QAccessible::isActive() || !roles.contains(Qt::DisplayRole)) return;
+  for (int row = top_left.row(); row <= bottom_right.row(); ++row) {
+    for (int column = top_left.column(); column <= bottom_right.column(); ++column) {
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      renamed.setChild(GridAccessible::ChildIndex(column, row, col_count_));
+      QAccessible::updateAccessibility(&renamed);
+    }
   }
 }
 

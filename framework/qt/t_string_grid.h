@@ -4,12 +4,13 @@
 
 #include <QTableView>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
+#include "framework/common/grid_options.h"
 
 class GridCells;
 class GridCellDelegate;
 
-class TStringGrid : public QTableView {
+class TStringGrid : public QTableView, public TObject {
   Q_OBJECT
   Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
   Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
@@ -18,37 +19,8 @@ class TStringGrid : public QTableView {
   Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
   Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
   Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)
-  Q_PROPERTY(GridOptions Options READ Options WRITE SetOptions)
 
  public:
-  enum GridOption {
-    goFixedVertLine = 1 << 0,
-    goFixedHorzLine = 1 << 1,
-    goVertLine = 1 << 2,
-    goHorzLine = 1 << 3,
-    goRangeSelect = 1 << 4,
-    goDrawFocusSelected = 1 << 5,
-    goRowSizing = 1 << 6,
-    goColSizing = 1 << 7,
-    goRowMoving = 1 << 8,
-    goColMoving = 1 << 9,
-    goEditing = 1 << 10,
-    goTabs = 1 << 11,
-    goRowSelect = 1 << 12,
-    goAlwaysShowEditor = 1 << 13,
-    goThumbTracking = 1 << 14,
-  };
-  Q_DECLARE_FLAGS(GridOptions, GridOption)
-  Q_FLAG(GridOptions)
-
-  static constexpr GridOptions kDefaultOptions{goFixedVertLine | goFixedHorzLine | goVertLine |
-                                               goHorzLine | goRangeSelect};
-  // What the grid does not do; a description that asks for it is refused as it is loaded. The
-  // lines of fixed cells are no such option: there are no fixed cells for them to act on.
-  static constexpr GridOptions kOptionsNotHonoured{goDrawFocusSelected | goRowSizing | goColSizing |
-                                                   goRowMoving | goColMoving | goRowSelect |
-                                                   goAlwaysShowEditor | goThumbTracking};
-
   static constexpr const char* kClassName = "TStringGrid";
 
   explicit TStringGrid(QWidget* parent = nullptr);
@@ -77,7 +49,7 @@ class TStringGrid : public QTableView {
   void SetOptions(GridOptions options);
 
   // Once the stored description has been read into the grid, throws EReadError naming each
-  // setting that the grid would not honour: fixed cells or an option of kOptionsNotHonoured.
+  // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
   void Loaded() const;
 
   // The column of the focused cell.
@@ -103,6 +75,8 @@ class TStringGrid : public QTableView {
   void keyboardSearch(const QString& search) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                   const QList<int>& roles) override;
 
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };
@@ -111,6 +85,8 @@ class TStringGrid : public QTableView {
   void MoveByTab(bool forward);
   void OnEditorTab(bool forward);
   void FocusCell(int column, int row);
+  // Tells assistive technology that the current cell has the focus, while the grid has it.
+  void AnnounceFocusedCell();
   void ApplyCounts();
   void ApplySizes();
   void ApplyOptions();
@@ -124,15 +100,13 @@ class TStringGrid : public QTableView {
 
   int col_count_ = 5;
   int row_count_ = 5;
-  int fixed_cols_ = 0;
-  int fixed_rows_ = 0;
+  int fixed_cols_ = kGridFixedCells;
+  int fixed_rows_ = kGridFixedCells;
   int default_col_width_ = 64;
   int default_row_height_ = 24;
   int grid_line_width_ = 1;
-  GridOptions options_ = kDefaultOptions;
+  GridOptions options_ = kDefaultGridOptions;
   bool forwarding_key_ = false;  // a key is on its way from the grid to its editor
   GridCells* cells_;
   GridCellDelegate* delegate_;
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(TStringGrid::GridOptions)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
 
 bool XmlStreamReader::Next(XmlNode& node) {
   while (!reader_.atEnd()) {

@@ -41,7 +41,7 @@ CellColours SelectionColours(bool focused) {
 
 }  // namespace
 
-// Ordinary cells on the window colour, fixed cells on the button face, each followed by its line.
+// The cells on the window colour, each followed by its line.
 // The selected cells, the focused one among them, show where typing goes: with the focus, in the
 // highlight colour, the focused cell inside a focus rectangle; without it, in a grey, as an
 // inactive selection.
@@ -63,11 +63,10 @@ void TStringGrid::OnPaint() {
     for (int column = 0; column < col_count_; ++column) {
       const RECT cell = CellRect(column, row);
       if (cell.left >= client.right || cell.top >= client.bottom) continue;
-      const bool fixed = column < fixed_cols_ || row < fixed_rows_;
-      const bool current = column == col_ && row == row_ && !fixed;
-      const bool selected = !fixed && column >= selection.left && column <= selection.right &&
+      const bool current = column == col_ && row == row_;
+      const bool selected = column >= selection.left && column <= selection.right &&
                             row >= selection.top && row <= selection.bottom;
-      int background = fixed ? COLOR_BTNFACE : COLOR_WINDOW;
+      int background = COLOR_WINDOW;
       int text_colour = COLOR_WINDOWTEXT;
       if (selected && !(current && editor_open_)) {
         background = selected_colours.background;
@@ -75,12 +74,10 @@ void TStringGrid::OnPaint() {
       }
       Fill(dc, cell, background);
       if (line > 0) {
-        const GridOptions vertical = fixed ? goFixedVertLine : goVertLine;
-        const GridOptions horizontal = fixed ? goFixedHorzLine : goHorzLine;
         Fill(dc, RECT{cell.right, cell.top, cell.right + line, cell.bottom + line},
-             (options_ & vertical) ? line_colour : COLOR_WINDOW);
+             HasOption(options_, goVertLine) ? line_colour : COLOR_WINDOW);
         Fill(dc, RECT{cell.left, cell.bottom, cell.right, cell.bottom + line},
-             (options_ & horizontal) ? line_colour : COLOR_WINDOW);
+             HasOption(options_, goHorzLine) ? line_colour : COLOR_WINDOW);
       }
       if (current && editor_open_) continue;  // the editor shows the text
       const std::wstring text = ToUtf16(Cells(column, row));

@@ -1,19 +1,16 @@
-#include "framework/win32/program.h"
+#include "framework/common/program_frame.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <optional>
 
-#include "framework/common/exception_text.h"
-#include "framework/common/last_resort.h"
+#include "framework/common/error_text.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/win32/t_application.h"
 #include "framework/win32/utf16.h"
 
 namespace {
-
-// An address inside the handler that caught the error, which identifies where it was caught.
-[[gnu::noinline]] const void* CatchAddress() { return __builtin_return_address(0); }
 
 String ModuleName() {
   wchar_t path[MAX_PATH] = {};
@@ -25,21 +22,18 @@ String ModuleName() {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const std::function<void()>& entry) noexcept {
+  // The application object and its forms go as `application` goes out of scope, after a report.
   std::optional<TApplication> application;
-  try {
-    application.emplace(argc, argv);
-    entry();
-    return 0;
-  } catch (...) {
-    try {
-      const String text = LastResortText(CurrentExceptionClass(), ModuleName(), CatchAddress(),
-                                         ExceptionText(std::current_exception()));
-      std::fputs(text.c_str(), stderr);
-      MessageBoxW(nullptr, ToUtf16(text).c_str(), L"Application Error",
-                  MB_TASKMODAL | MB_ICONERROR);
-    } catch (...) {
-      std::fputs("An error escaped the program, and it could not be reported.\n", stderr);
-    }
-    return 1;  // the application object and its forms go as `application` goes out of scope
-  }
+  return RunGuarded(
+      [&] {
+        application.emplace(argc, argv);
+        entry();
+      },
+      [](const void* catch_address) {
+        const String text = LastResortText(CurrentExceptionClass(), ModuleName(), catch_address,
+                                           ExceptionText(std::current_exception()));
+        std::fputs(text.c_str(), stderr);
+        MessageBoxW(nullptr, ToUtf16(text).c_str(), L"Application Error",
+                    MB_TASKMODAL | MB_ICONERROR);
+      });
 }

@@ -1,14 +1,15 @@
 #include "framework/win32/t_application.h"
 
 #include <cstdio>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "core/exception.h"
 #include "framework/common/default_title.h"
 #include "framework/common/error_text.h"
-#include "framework/common/exception_text.h"
+#include "framework/common/event_dispatch.h"
 #include "framework/common/show_state.h"
-#include "framework/win32/event_dispatch.h"
 #include "framework/win32/focus_keys.h"
 #include "framework/win32/utf16.h"
 
@@ -34,14 +35,41 @@ String LowerCase(std::string_view text) {
   return FromUtf16(wide);
 }
 
-// The program's visible, enabled top-level windows, disabled while the error box is shown.
-BOOL CALLBACK DisableWindow(HWND window, LPARAM disabled) {
-  if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-    reinterpret_cast<std::vector<HWND>*>(disabled)->push_back(window);
-    EnableWindow(window, FALSE);
+// The program's visible, enabled top-level windows, which the error box disables while it is
+// shown. Nothing may unwind through the system's enumeration: a list that cannot grow ends it and
+// is marked incomplete.
+struct EnabledWindows {
+  std::vector<HWND> windows;
+  bool complete = true;
+};
+
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM collected) noexcept {
+  auto& enabled = *reinterpret_cast<EnabledWindows*>(collected);
+  if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+  try {
+    enabled.windows.push_back(window);
+    return TRUE;
+  } catch (...) {
+    enabled.complete = false;
+    return FALSE;
   }
-  return TRUE;
 }
+
+// Disables the windows while it lives and enables them again as it goes, on every path.
+class DisabledWindows {
+ public:
+  explicit DisabledWindows(std::vector<HWND> windows) : windows_(std::move(windows)) {
+    for (const HWND window : windows_) EnableWindow(window, FALSE);
+  }
+  ~DisabledWindows() {
+    for (const HWND window : windows_) EnableWindow(window, TRUE);
+  }
+  DisabledWindows(const DisabledWindows&) = delete;
+  DisabledWindows& operator=(const DisabledWindows&) = delete;
+
+ private:
+  std::vector<HWND> windows_;
+};
 
 }  // namespace
 
@@ -161,10 +189,13 @@ void TApplication::ShowException(const String& message) {
   // Modal for the whole program: its windows take no input until the box is closed, and then
   // the window that was active is active again, which gives the focus back to its control.
   const HWND active = GetActiveWindow();
-  std::vector<HWND> disabled;
-  EnumThreadWindows(GetCurrentThreadId(), DisableWindow, reinterpret_cast<LPARAM>(&disabled));
-  MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
-  for (const HWND window : disabled) EnableWindow(window, TRUE);
+  EnabledWindows enabled;
+  EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&enabled));
+  if (!enabled.complete) throw std::bad_alloc();
+  {
+    const DisabledWindows disabled(std::move(enabled.windows));
+    MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  }
   if (active && IsWindow(active)) SetActiveWindow(active);
 }
 

@@ -5,8 +5,6 @@
 #include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
 
-using form_platform::SettingResult;
-
 namespace {
 
 constexpr UINT_PTR kFocusSubclass = 1;

@@ -19,7 +19,7 @@ class TButton : public TWinControl {
   void Click();
 
   // "text" (the caption), besides what every control takes.
-  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+  SettingResult ApplySetting(const StoredSetting& setting) override;
 
  private:
   String caption_;

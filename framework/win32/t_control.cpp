@@ -1,9 +1,7 @@
 #include "framework/win32/t_control.h"
 
 #include "core/exception.h"
-#include "framework/win32/event_dispatch.h"
-
-using form_platform::SettingResult;
+#include "framework/common/event_dispatch.h"
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   InvalidateArea();
@@ -38,7 +36,10 @@ SettingResult TControl::ApplySetting(const StoredSetting& setting) {
   return SettingResult::kApplied;
 }
 
+// The child objects go first, while the windows they hold still exist: destroying this window
+// destroys every child window with it.
 TWinControl::~TWinControl() {
+  DestroyComponents();
   if (!handle_) return;
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);

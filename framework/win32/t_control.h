@@ -2,14 +2,13 @@
 // that every control of a stored description may hold; a TWinControl has a window of its own,
 // whose messages go to its WindowProc, and a control without one (a label) is painted by its
 // form. A control class joins the form builder by overriding ApplySetting for its own settings
-// and by being listed in form_platform.cpp.
+// and by being listed in form_builder_platform.cpp.
 #pragma once
 
 #include <windows.h>
 
 #include "framework/common/form_description.h"
-#include "framework/common/setting_result.h"
-#include "framework/win32/t_object.h"
+#include "framework/win32/t_component.h"
 
 class TWinControl;
 
@@ -29,7 +28,7 @@ class TControl : public TComponent {
 
   // One stored setting: the place and size ("geometry", "Left", "Top") and the accessible name
   // and description; each class adds its own.
-  virtual form_platform::SettingResult ApplySetting(const StoredSetting& setting);
+  virtual SettingResult ApplySetting(const StoredSetting& setting);
 
  protected:
   // Repaints the control's area of its parent.

@@ -3,8 +3,6 @@
 #include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
 
-using form_platform::SettingResult;
-
 TLabel::TLabel(TForm& form) : TControl(&form, &form), form_(form) {}
 
 void TLabel::SetCaption(const String& caption) {

@@ -22,7 +22,7 @@ class TLabel : public TControl {
   void SetFocusControl(TWinControl* control) { focus_control_ = control; }
 
   // "text" (the caption) and "AutoSize", besides what every control takes.
-  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
+  SettingResult ApplySetting(const StoredSetting& setting) override;
 
   // Sizes the label to its caption, keeping its top-left corner.
   void AdjustBounds();

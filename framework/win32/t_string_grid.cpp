@@ -5,19 +5,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/exception.h"
-#include "framework/common/read_error.h"
+#include "framework/common/event_dispatch.h"
+#include "framework/common/tab_wrap.h"
 #include "framework/win32/clipboard.h"
-#include "framework/win32/event_dispatch.h"
 #include "framework/win32/grid_accessible.h"
 #include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
-
-using form_platform::SettingResult;
 
 namespace {
 
@@ -49,21 +47,12 @@ TStringGrid::~TStringGrid() {
   editor_.reset();
 }
 
-std::size_t TStringGrid::Index(int column, int row) const {
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(col_count_) +
-         static_cast<std::size_t>(column);
-}
+std::size_t TStringGrid::Index(int column, int row) const { return cells_.Index(column, row); }
 
-String TStringGrid::Cells(int column, int row) const {
-  if (column < 0 || row < 0 || column >= col_count_ || row >= row_count_) return {};
-  return cells_[Index(column, row)];
-}
+String TStringGrid::Cells(int column, int row) const { return cells_.Get(column, row); }
 
 void TStringGrid::SetCells(int column, int row, const String& text) {
-  if (column < 0 || row < 0 || column >= col_count_ || row >= row_count_) {
-    throw std::out_of_range("Grid index out of range");
-  }
-  cells_[Index(column, row)] = text;
+  cells_.Set(column, row, text);
   InvalidateCell(column, row);
   NotifyTextChanged(column, row);
 }
@@ -78,23 +67,11 @@ void TStringGrid::NotifyTextChanged(int column, int row) {
 
 void TStringGrid::SetColCount(int count) {
   col_count_ = std::max(count, 1);
-  fixed_cols_ = std::min(fixed_cols_, col_count_ - 1);
   ApplyCounts();
 }
 
 void TStringGrid::SetRowCount(int count) {
   row_count_ = std::max(count, 1);
-  fixed_rows_ = std::min(fixed_rows_, row_count_ - 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetFixedCols(int count) {
-  fixed_cols_ = std::clamp(count, 0, col_count_ - 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  fixed_rows_ = std::clamp(count, 0, row_count_ - 1);
   ApplyCounts();
 }
 
@@ -138,44 +115,25 @@ SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
     return SettingResult::kApplied;
   }
   if (setting.name != "Options") return TWinControl::ApplySetting(setting);
-  const auto* names = StoredAs<String>(setting);
-  if (!names) return SettingResult::kUnfitValue;
-  try {
-    SetOptions(ParseGridOptions(*names));
-  } catch (const std::invalid_argument&) {
-    return SettingResult::kUnfitValue;
-  }
+  const std::optional<GridOptions> options = StoredGridOptions(setting.value);
+  if (!options) return SettingResult::kUnfitValue;
+  SetOptions(*options);
   return SettingResult::kApplied;
 }
 
 void TStringGrid::Loaded() const {
-  const GridOptions refused = options_ & kOptionsNotHonoured;
-  if (!refused) return;
-  const auto* form = dynamic_cast<const TComponent*>(Owner());
-  throw EReadError("The description of " + (form ? form->Name() : String()) + " gives " + Name() +
-                   " the options " + GridOptionNames(refused) + ", which a " + kClassName +
-                   " does not honour: it does not do what they ask.");
+  RefuseWhatGridsDoNotHonour(Owner() ? Owner()->Name() : String(), Name(), fixed_cols_, fixed_rows_,
+                             options_);
 }
 
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell
-// on an ordinary cell.
+// inside the grid.
 void TStringGrid::ApplyCounts() {
-  std::vector<String> resized(static_cast<std::size_t>(col_count_) *
-                              static_cast<std::size_t>(row_count_));
-  for (int row = 0; row < std::min(row_count_, stored_rows_); ++row) {
-    for (int column = 0; column < std::min(col_count_, stored_columns_); ++column) {
-      resized[Index(column, row)] = std::move(
-          cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(stored_columns_) +
-                 static_cast<std::size_t>(column)]);
-    }
-  }
-  cells_ = std::move(resized);
-  stored_columns_ = col_count_;
-  stored_rows_ = row_count_;
-  if (col_ < fixed_cols_ || col_ >= col_count_ || row_ < fixed_rows_ || row_ >= row_count_) {
+  cells_.Resize(col_count_, row_count_);
+  if (col_ >= col_count_ || row_ >= row_count_) {
     CloseEditor();
-    col_ = fixed_cols_;
-    row_ = fixed_rows_;
+    col_ = 0;
+    row_ = 0;
   }
   anchor_col_ = col_;
   anchor_row_ = row_;
@@ -205,9 +163,7 @@ void TStringGrid::InvalidateCell(int column, int row) {
 // Moves the focused cell; with `extend` (Shift held, where goRangeSelect allows it) the selection
 // grows from its anchor to the new cell, otherwise it is the focused cell alone.
 void TStringGrid::FocusCell(int column, int row, bool extend) {
-  if (column < fixed_cols_ || row < fixed_rows_ || column >= col_count_ || row >= row_count_) {
-    return;
-  }
+  if (column < 0 || row < 0 || column >= col_count_ || row >= row_count_) return;
   extend = extend && (options_ & goRangeSelect);
   const bool moves = column != col_ || row != row_;
   if (!moves && extend == (anchor_col_ != col_ || anchor_row_ != row_)) return;
@@ -242,13 +198,8 @@ void TStringGrid::NotifyCellEvent(DWORD event) {
 
 // Tab moves one cell on in reading order, from the last cell back to the first.
 void TStringGrid::MoveByTab(bool forward) {
-  const int columns = col_count_ - fixed_cols_;
-  const int rows = row_count_ - fixed_rows_;
-  const int cells = columns * rows;
-  if (cells <= 0) return;
-  const int position = (row_ - fixed_rows_) * columns + (col_ - fixed_cols_);
-  const int next = ((position + (forward ? 1 : -1)) % cells + cells) % cells;
-  FocusCell(fixed_cols_ + next % columns, fixed_rows_ + next / columns);
+  const GridCell next = CellAfterTab({col_, row_}, col_count_, row_count_, forward);
+  FocusCell(next.column, next.row);
 }
 
 // The next or previous control of the window in tab order; the focus change closes an editor.
@@ -295,7 +246,7 @@ void TStringGrid::StoreEditorText() {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(editor_.get(), text.data(), length + 1);
   text.resize(static_cast<std::size_t>(length));
-  cells_[Index(col_, row_)] = FromUtf16(text);
+  cells_.Set(col_, row_, FromUtf16(text));
   NotifyTextChanged(col_, row_);
 }
 
@@ -403,7 +354,7 @@ void TStringGrid::OnKeyDown(WPARAM key) {
       FocusCell(col_, row_ + 1, KeyHeld(VK_SHIFT));
       break;
     case VK_HOME:
-      FocusCell(fixed_cols_, row_, KeyHeld(VK_SHIFT));
+      FocusCell(0, row_, KeyHeld(VK_SHIFT));
       break;
     case VK_END:
       FocusCell(col_count_ - 1, row_, KeyHeld(VK_SHIFT));
@@ -436,7 +387,6 @@ void TStringGrid::OnLeftButtonDown(LPARAM position) {
   int column = 0;
   int row = 0;
   if (!HitCell(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)}, column, row)) return;
-  if (column < fixed_cols_ || row < fixed_rows_) return;
   if (options_ & goEditing) {
     if (column == col_ && row == row_) {
       OpenEditor(EditorStart::kSelectAll);

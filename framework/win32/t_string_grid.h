@@ -4,10 +4,9 @@
 
 #include <windows.h>
 
-#include <vector>
-
-#include "framework/common/string.h"
-#include "framework/win32/grid_options.h"
+#include "framework/common/basic_types.h"
+#include "framework/common/cell_texts.h"
+#include "framework/common/grid_options.h"
 #include "framework/win32/t_control.h"
 #include "framework/win32/window_handle.h"
 
@@ -16,10 +15,6 @@ class TForm;
 class TStringGrid : public TWinControl {
  public:
   static constexpr const char* kClassName = "TStringGrid";
-  // What the grid does not do; a description that asks for it is refused as it is loaded.
-  static constexpr GridOptions kOptionsNotHonoured =
-      goDrawFocusSelected | goRowSizing | goColSizing | goRowMoving | goColMoving | goRowSelect |
-      goAlwaysShowEditor | goThumbTracking;
 
   explicit TStringGrid(TForm& form);
   ~TStringGrid() override;
@@ -33,10 +28,11 @@ class TStringGrid : public TWinControl {
   void SetColCount(int count);
   int RowCount() const { return row_count_; }
   void SetRowCount(int count);
+  // As stored; anything but 0 is refused at load.
   int FixedCols() const { return fixed_cols_; }
-  void SetFixedCols(int count);
+  void SetFixedCols(int count) { fixed_cols_ = count; }
   int FixedRows() const { return fixed_rows_; }
-  void SetFixedRows(int count);
+  void SetFixedRows(int count) { fixed_rows_ = count; }
   int DefaultColWidth() const { return default_col_width_; }
   void SetDefaultColWidth(int width);
   int DefaultRowHeight() const { return default_row_height_; }
@@ -48,9 +44,9 @@ class TStringGrid : public TWinControl {
 
   // The grid's own settings as a form description stores them: the counts and sizes as numbers,
   // Options as option names ("goEditing|goTabs"); besides what every control takes.
-  form_platform::SettingResult ApplySetting(const StoredSetting& setting) override;
-  // Once the stored description has been read into the grid, throws EReadError naming the
-  // options of kOptionsNotHonoured that it asks for.
+  SettingResult ApplySetting(const StoredSetting& setting) override;
+  // Once the stored description has been read into the grid, throws EReadError naming each
+  // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
   void Loaded() const;
 
   // The focused cell.
@@ -99,19 +95,17 @@ class TStringGrid : public TWinControl {
 
   int col_count_ = 5;
   int row_count_ = 5;
-  int fixed_cols_ = 1;
-  int fixed_rows_ = 1;
+  int fixed_cols_ = kGridFixedCells;
+  int fixed_rows_ = kGridFixedCells;
   int default_col_width_ = 64;
   int default_row_height_ = 24;
   int grid_line_width_ = 1;
   GridOptions options_ = kDefaultGridOptions;
-  std::vector<String> cells_;  // row by row, stored_columns_ to a row
-  int stored_columns_ = 0;
-  int stored_rows_ = 0;
-  int col_ = 1;
-  int row_ = 1;
-  int anchor_col_ = 1;  // where the selection started
-  int anchor_row_ = 1;
+  CellTexts<String> cells_{col_count_, row_count_};
+  int col_ = 0;
+  int row_ = 0;
+  int anchor_col_ = 0;  // where the selection started
+  int anchor_row_ = 0;
   bool editor_open_ = false;
   bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
   String text_before_editing_;   // what the open editor's cell held when it opened

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
 
 std::wstring ToUtf16(std::string_view text);
 String FromUtf16(std::wstring_view text);

@@ -4,7 +4,7 @@
 #include <shlwapi.h>
 #include <xmllite.h>
 
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
 #include "framework/win32/utf16.h"
 
 namespace {
@@ -19,11 +19,13 @@ void Check(HRESULT result) {
   if (FAILED(result)) Fail(result);
 }
 
-// XmlLite has no import library in MinGW-w64; the system's DLL is asked for its entry.
+// XmlLite has no import library in MinGW-w64; the system's DLL is asked for its entry. Only the
+// system's own folder is searched, never the program's, where anyone could leave a DLL of that
+// name.
 using CreateXmlReaderFunction = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
 
 CreateXmlReaderFunction CreateXmlReaderEntry() {
-  const HMODULE xmllite = LoadLibraryW(L"xmllite.dll");
+  const HMODULE xmllite = LoadLibraryExW(L"xmllite.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   const FARPROC entry = xmllite ? GetProcAddress(xmllite, "CreateXmlReader") : nullptr;
   if (!entry) throw EReadError("The system's XML reader, xmllite.dll, is missing.");
   return reinterpret_cast<CreateXmlReaderFunction>(reinterpret_cast<void*>(entry));
@@ -38,18 +40,17 @@ String Current(IXmlReader& reader, HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(
 
 }  // namespace
 
-XmlLiteReader::XmlLiteReader(std::string_view document) {
-  stream_ = SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
-                              static_cast<UINT>(document.size()));
+XmlLiteReader::XmlLiteReader(std::string_view document)
+    : stream_(SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
+                                static_cast<UINT>(document.size()))) {
   if (!stream_) throw EReadError("The form description could not be read.");
-  Check(CreateXmlReaderEntry()(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader_), nullptr));
-  Check(reader_->SetInput(stream_));
+  IXmlReader* reader = nullptr;
+  Check(CreateXmlReaderEntry()(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr));
+  reader_.reset(reader);
+  Check(reader_->SetInput(stream_.get()));
 }
 
-XmlLiteReader::~XmlLiteReader() {
-  if (reader_) reader_->Release();
-  if (stream_) stream_->Release();
-}
+XmlLiteReader::~XmlLiteReader() = default;
 
 bool XmlLiteReader::Next(XmlNode& node) {
   if (end_of_empty_element_) {

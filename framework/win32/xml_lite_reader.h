@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string_view>
 
 #include "framework/common/xml_pull_reader.h"
@@ -10,19 +11,27 @@
 struct IStream;
 struct IXmlReader;
 
+// Holds one reference to a COM object and releases it when it goes.
+struct ComReleaser {
+  template <class Interface>
+  void operator()(Interface* object) const {
+    object->Release();
+  }
+};
+template <class Interface>
+using ComReference = std::unique_ptr<Interface, ComReleaser>;
+
 class XmlLiteReader : public XmlPullReader {
  public:
   // Reads `document`, which must outlive the reader.
   explicit XmlLiteReader(std::string_view document);
   ~XmlLiteReader() override;
-  XmlLiteReader(const XmlLiteReader&) = delete;
-  XmlLiteReader& operator=(const XmlLiteReader&) = delete;
 
   bool Next(XmlNode& node) override;
 
  private:
-  IStream* stream_ = nullptr;
-  IXmlReader* reader_ = nullptr;
+  ComReference<IStream> stream_;
+  ComReference<IXmlReader> reader_;
   bool end_of_empty_element_ = false;  // an empty element's end is still to come
   String empty_element_;
 };

@@ -10,7 +10,7 @@
 #include <csignal>
 
 #include "core/exception.h"
-#include "framework/qt/program.h"
+#include "framework/common/program_frame.h"
 #include "framework/qt/t_application.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/qt_printers.h"

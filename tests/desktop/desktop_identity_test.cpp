@@ -10,7 +10,7 @@
 #include <QTextStream>
 
 #include "framework/main_icon.h"
-#include "framework/qt/default_title.h"
+#include "framework/qt/application_title.h"
 #include "framework/qt/t_application.h"
 #include "tests/support/main_window.h"
 

@@ -38,12 +38,13 @@ void PrintTo(const HonouredCase& row, std::ostream* out) { *out << row.name; }
 class GridSettingsHonoured : public testing::TestWithParam<HonouredCase> {};
 
 TEST_P(GridSettingsHonoured, ShapeTheGridAsStored) {
-  TTestForm form;
-  BuildTestForm(form, TestFormDescription(
-                          TestGrid(NumberSetting("ColCount", 3) + NumberSetting("RowCount", 2) +
+  TGridTestForm form;
+  BuildGridTestForm(
+      form,
+      TestFormDescription(TestGrid(NumberSetting("ColCount", 3) + NumberSetting("RowCount", 2) +
                                    NumberSetting("DefaultColWidth", 40) +
                                    NumberSetting("DefaultRowHeight", 20) + GetParam().settings)));
-  auto* grid = form.findChild<TStringGrid*>("StringGrid1");
+  TStringGrid* grid = form.StringGrid1;
   ASSERT_NE(grid, nullptr);
   form.resize(200, 100);
   grid->setGeometry(0, 0, 150, 60);

@@ -10,18 +10,26 @@
 
 namespace {
 
+enum class FormClass { kLabelAndButton, kGrid };
+
 struct RefusedCase {
   const char* name;
   std::string description;
   std::vector<std::string> named;  // what the error must name
+  FormClass form = FormClass::kLabelAndButton;
 };
 
 class RefusedDescription : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedDescription, FailsToLoadNamingWhatItRefuses) {
-  TTestForm form;
   try {
-    BuildTestForm(form, GetParam().description);
+    if (GetParam().form == FormClass::kGrid) {
+      TGridTestForm form;
+      BuildGridTestForm(form, GetParam().description);
+    } else {
+      TTestForm form;
+      BuildTestForm(form, GetParam().description);
+    }
     FAIL() << "the description was built";
   } catch (const EReadError& error) {
     for (const std::string& name : GetParam().named) {
@@ -60,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"FieldOfAnotherClass",
                     TestFormDescription(R"(<widget class="TLabel" name="Button1"/>)"),
                     {"Button1", "TLabel", "TButton"}},
+        RefusedCase{"ControlWithoutField",
+                    TestFormDescription(kTestLabel + kTestButton +
+                                        R"(<widget class="TButton" name="Button2"/>)"),
+                    {"Button2", "TTestForm", "field"}},
+        RefusedCase{"FieldWithoutControl",
+                    TestFormDescription(kTestButton),
+                    {"Label1", "TTestForm", "field"}},
         RefusedCase{"UnknownBuddy",
                     TestFormDescription(R"(<widget class="TLabel" name="Label1">
                       <property name="buddy"><cstring>StringGrid9</cstring></property></widget>)"),
@@ -90,7 +105,8 @@ std::vector<RefusedCase> GridOptionsRefused() {
   std::vector<RefusedCase> rows = {
       {"UnknownOption",
        TestFormDescription(TestGrid(OptionsSetting("goEditing|goSorting"))),
-       {"Options", "StringGrid1", "TStringGrid"}},
+       {"Options", "StringGrid1", "TStringGrid"},
+       FormClass::kGrid},
   };
   for (const char* option :
        {"goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving",
@@ -98,7 +114,8 @@ std::vector<RefusedCase> GridOptionsRefused() {
     rows.push_back(
         {option,
          TestFormDescription(TestGrid(OptionsSetting(std::string("goEditing|") + option))),
-         {"StringGrid1", option}});
+         {"StringGrid1", option},
+         FormClass::kGrid});
   }
   return rows;
 }
@@ -106,21 +123,21 @@ std::vector<RefusedCase> GridOptionsRefused() {
 INSTANTIATE_TEST_SUITE_P(GridOptions, RefusedDescription, testing::ValuesIn(GridOptionsRefused()),
                          CaseName());
 
-#ifndef ARRAYS_FRAMEWORK_WIN32
-// Fixed cells, which the Qt grid does not have, are refused by name; the Win32 grid paints them.
+// Fixed cells, which a grid does not have, are refused by name.
 std::vector<RefusedCase> GridSettingsNotHonoured() {
   return {
       {"FixedCols",
        TestFormDescription(TestGrid(NumberSetting("FixedCols", 1))),
-       {"StringGrid1", "FixedCols 1"}},
+       {"StringGrid1", "FixedCols 1"},
+       FormClass::kGrid},
       {"FixedRows",
        TestFormDescription(TestGrid(NumberSetting("FixedRows", 2))),
-       {"StringGrid1", "FixedRows 2"}},
+       {"StringGrid1", "FixedRows 2"},
+       FormClass::kGrid},
   };
 }
 
 INSTANTIATE_TEST_SUITE_P(GridSettings, RefusedDescription,
                          testing::ValuesIn(GridSettingsNotHonoured()), CaseName());
-#endif
 
 }  // namespace

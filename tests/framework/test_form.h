@@ -1,12 +1,12 @@
-// A small form class and descriptions of it, for the tests of building forms from descriptions
-// on either platform.
+// Small form classes and descriptions of them, for the tests of building forms from descriptions
+// on either platform: one with a label and a button, one with a grid.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "framework/common/form_platform.h"
+#include "framework/common/form_builder_platform.h"
 #include "framework/framework.h"
 
 class TTestForm : public TForm {
@@ -34,7 +34,20 @@ inline std::string TestFormDescription(const std::string& controls, const std::s
 }
 
 inline void BuildTestForm(TTestForm& form, const std::string& description) {
-  BuildForm(form, form_platform::ReadFormDescription(description), kTestFormPublished);
+  BuildForm(form, form_builder_platform::ReadFormDescription(description), kTestFormPublished);
+}
+
+class TGridTestForm : public TForm {
+ public:
+  TStringGrid* StringGrid1 = nullptr;
+};
+
+inline constexpr std::array kGridTestFormPublished{
+    PublishedField<&TGridTestForm::StringGrid1>("StringGrid1"),
+};
+
+inline void BuildGridTestForm(TGridTestForm& form, const std::string& description) {
+  BuildForm(form, form_builder_platform::ReadFormDescription(description), kGridTestFormPublished);
 }
 
 inline const std::string kTestLabel = R"(<widget class="TLabel" name="Label1">
@@ -44,7 +57,8 @@ inline const std::string kTestButton = R"(<widget class="TButton" name="Button1"
   <property name="geometry"><rect><x>16</x><y>112</y><width>75</width><height>25</height></rect></property>
   <property name="OnClick" stdset="0"><string>Button1Click</string></property></widget>)";
 
-// A grid named StringGrid1 with `settings` among its stored properties, and such settings.
+// A grid named StringGrid1 with `settings` among its stored properties, for a TGridTestForm, and
+// such settings.
 inline std::string TestGrid(const std::string& settings) {
   return R"(<widget class="TStringGrid" name="StringGrid1">)" + settings + "</widget>";
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/common/last_resort.h"
+#include "framework/common/error_text.h"
+#include "framework/common/last_resort_text.h"
 #include "framework/common/show_state.h"
-#include "framework/qt/default_title.h"
-#include "framework/qt/error_display.h"
+#include "framework/qt/application_title.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -45,8 +45,8 @@ TEST(DefaultTitle, BackslashIsPartOfALinuxFileName) {
 
 struct PeriodCase {
   const char* name;
-  QString message;
-  QString shown;
+  std::string message;
+  std::string shown;
 };
 
 class ErrorBoxText : public testing::TestWithParam<PeriodCase> {};

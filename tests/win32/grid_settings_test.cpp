@@ -4,14 +4,12 @@
 
 #include <stdexcept>
 
-#include "framework/win32/grid_options.h"
+#include "framework/common/grid_options.h"
 #include "framework/win32/t_form.h"
 #include "framework/win32/t_string_grid.h"
 #include "tests/support/case_name.h"
 
 namespace {
-
-using form_platform::SettingResult;
 
 class Win32GridOnAForm : public testing::Test {
  protected:
@@ -22,30 +20,15 @@ class Win32GridOnAForm : public testing::Test {
 TEST_F(Win32GridOnAForm, HasTheClassDefaults) {
   EXPECT_EQ(grid_.ColCount(), 5);
   EXPECT_EQ(grid_.RowCount(), 5);
-  EXPECT_EQ(grid_.FixedCols(), 1);
-  EXPECT_EQ(grid_.FixedRows(), 1);
+  EXPECT_EQ(grid_.FixedCols(), 0);
+  EXPECT_EQ(grid_.FixedRows(), 0);
   EXPECT_EQ(grid_.DefaultColWidth(), 64);
   EXPECT_EQ(grid_.DefaultRowHeight(), 24);
   EXPECT_EQ(grid_.GridLineWidth(), 1);
   EXPECT_EQ(grid_.Options(), kDefaultGridOptions);
-  EXPECT_EQ(grid_.Col(), 1) << "the focused cell is the first ordinary one";
+  EXPECT_EQ(grid_.Col(), 0) << "the focused cell is the first";
   EXPECT_EQ(grid_.Cells(3, 3), "");
   EXPECT_EQ(grid_.Cells(7, 0), "") << "outside the grid reads as empty";
-}
-
-TEST(Win32GridOptions, ParseEveryNameAndRefuseAnUnknownOne) {
-  EXPECT_EQ(ParseGridOptions(GridOptionNames(0x7FFF)), 0x7FFFu) << "every name reads back";
-  EXPECT_EQ(GridOptionNames(goTabs | goVertLine), "goVertLine|goTabs");
-  EXPECT_EQ(ParseGridOptions(""), 0u);
-  EXPECT_EQ(ParseGridOptions("goEditing | goTabs"), goEditing | goTabs);
-  EXPECT_EQ(ParseGridOptions("goFixedVertLine|goFixedHorzLine|goVertLine|goHorzLine|goRangeSelect"),
-            kDefaultGridOptions);
-  try {
-    ParseGridOptions("goEditing|goEdting");
-    ADD_FAILURE() << "an unknown option was taken";
-  } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(), "'goEdting' is not a grid option");
-  }
 }
 
 struct SettingCase {
@@ -76,13 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST_F(Win32GridOnAForm, SettingsDoWhatTheySay) {
-  grid_.ApplySetting({"FixedCols", std::int32_t{0}});
   grid_.ApplySetting({"RowCount", std::int32_t{1}});
-  grid_.ApplySetting({"FixedRows", std::int32_t{0}});
   grid_.ApplySetting({"Options", String("goEditing|goTabs")});
   EXPECT_EQ(grid_.RowCount(), 1);
   EXPECT_EQ(grid_.Options(), goEditing | goTabs);
-  EXPECT_EQ(grid_.Col(), 0) << "with no fixed column the focused cell is the first";
+  EXPECT_EQ(grid_.Col(), 0);
   EXPECT_EQ(grid_.Row(), 0);
 }
 

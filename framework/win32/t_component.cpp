@@ -1,4 +1,4 @@
-#include "framework/win32/t_object.h"
+#include "framework/win32/t_component.h"
 
 TComponent::~TComponent() { DestroyComponents(); }
 

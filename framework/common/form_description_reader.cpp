@@ -1,10 +1,12 @@
-#include "framework/common/designer_form.h"
+#include "framework/common/form_description_reader.h"
 
 #include <charconv>
 #include <string_view>
 #include <system_error>
 
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
+
+EReadError::~EReadError() = default;
 
 namespace {
 
@@ -199,6 +201,6 @@ class DesignerFormReader {
 
 }  // namespace
 
-FormDescription ReadDesignerForm(XmlPullReader& reader) {
+FormDescription ParseFormDescription(XmlPullReader& reader) {
   return DesignerFormReader(reader).ReadDocument();
 }

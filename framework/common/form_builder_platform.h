@@ -4,11 +4,12 @@
 #include <span>
 #include <string_view>
 
+#include "framework/common/basic_types.h"
 #include "framework/common/form_description.h"
-#include "framework/common/setting_result.h"
-#include "framework/platform.h"
 
-namespace form_platform {
+class TForm;
+
+namespace form_builder_platform {
 
 // The description stored as the raw-data resource of that name, read by the platform's XML
 // reader.
@@ -30,4 +31,4 @@ void SetTabOrder(std::span<TObject* const> controls);
 // Completes the form once its description has been read into it.
 void FinishLoading(TForm& form);
 
-}  // namespace form_platform
+}  // namespace form_builder_platform

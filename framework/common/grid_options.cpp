@@ -1,9 +1,11 @@
-#include "framework/win32/grid_options.h"
+#include "framework/common/grid_options.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "framework/common/form_description.h"
 
 namespace {
 
@@ -59,4 +61,31 @@ String GridOptionNames(GridOptions options) {
     names += name;
   }
   return names;
+}
+
+std::optional<GridOptions> StoredGridOptions(const StoredValue& value) {
+  const auto* names = std::get_if<String>(&value);
+  if (!names) return std::nullopt;
+  try {
+    return ParseGridOptions(*names);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
+void RefuseWhatGridsDoNotHonour(std::string_view form, std::string_view grid, int fixed_cols,
+                                int fixed_rows, GridOptions options) {
+  const auto refuse = [&](const String& what, std::string_view why) {
+    throw EReadError("The description of " + String(form) + " gives " + String(grid) + " " + what +
+                     ", which a TStringGrid does not honour: " + String(why) + ".");
+  };
+  if (fixed_cols != kGridFixedCells) {
+    refuse("FixedCols " + std::to_string(fixed_cols), "it has no fixed cells");
+  }
+  if (fixed_rows != kGridFixedCells) {
+    refuse("FixedRows " + std::to_string(fixed_rows), "it has no fixed cells");
+  }
+  if (const GridOptions refused = options & kGridOptionsNotHonoured) {
+    refuse("the options " + GridOptionNames(refused), "it does not do what they ask");
+  }
 }

@@ -1,23 +1,10 @@
-// The base classes of the framework's objects: TObject raises events and is their Sender;
-// TComponent has a name and owns the components made for it, which go when it goes.
+// A component has a name and owns the components made for it, which go when it goes.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "framework/common/string.h"
-
-class TObject {
- public:
-  TObject() = default;
-  TObject(const TObject&) = delete;
-  TObject& operator=(const TObject&) = delete;
-  virtual ~TObject() = default;
-};
-
-// An event handler: one argument, the object that raised the event.
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+#include "framework/common/basic_types.h"
 
 class TComponent : public TObject {
  public:

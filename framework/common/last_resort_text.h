@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "framework/common/string.h"
+#include "framework/common/basic_types.h"
 
 // Fills `buffer` with "Exception <class> in module <module> at <address>.\r\n<message>[.]\r\n",
 // where "." follows a message that is not empty and does not end in "."; the address in

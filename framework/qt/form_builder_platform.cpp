@@ -1,20 +1,26 @@
 // The form builder's platform operations on Qt: controls are Qt widgets, settings are their
 // properties, set by name through Qt's meta-object system.
-#include "framework/common/form_platform.h"
+#include "framework/common/form_builder_platform.h"
 
 #include <QFile>
 #include <QFont>
 #include <QMetaProperty>
 #include <QRect>
 #include <QVariant>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
-#include "framework/common/designer_form.h"
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
+#include "framework/common/form_description_reader.h"
+#include "framework/common/grid_options.h"
+#include "framework/qt/t_button.h"
+#include "framework/qt/t_form.h"
+#include "framework/qt/t_label.h"
+#include "framework/qt/t_string_grid.h"
 #include "framework/qt/xml_stream_reader.h"
 
-namespace form_platform {
+namespace form_builder_platform {
 namespace {
 
 QFont ToFont(const StoredFont& stored) {
@@ -60,7 +66,7 @@ FormDescription ReadFormResource(std::string_view resource) {
 
 FormDescription ReadFormDescription(std::string_view document) {
   XmlStreamReader reader(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
-  return ReadDesignerForm(reader);
+  return ParseFormDescription(reader);
 }
 
 TObject* CreateControl(TForm& form, std::string_view class_name) {
@@ -71,38 +77,48 @@ TObject* CreateControl(TForm& form, std::string_view class_name) {
 }
 
 void SetName(TObject& component, const String& name) {
-  component.setObjectName(QString::fromStdString(name));
+  if (auto* object = dynamic_cast<QObject*>(&component)) {
+    object->setObjectName(QString::fromStdString(name));
+  }
 }
 
 SettingResult ApplySetting(TObject& component, const StoredSetting& setting) {
   // A window's stored geometry is its size; its place on the screen is Left and Top.
-  auto* widget = qobject_cast<QWidget*>(&component);
+  auto* object = dynamic_cast<QObject*>(&component);
+  if (!object) return SettingResult::kUnknownSetting;
+  if (auto* grid = dynamic_cast<TStringGrid*>(&component); grid && setting.name == "Options") {
+    const std::optional<GridOptions> options = StoredGridOptions(setting.value);
+    if (!options) return SettingResult::kUnfitValue;
+    grid->SetOptions(*options);
+    return SettingResult::kApplied;
+  }
+  auto* widget = qobject_cast<QWidget*>(object);
   if (widget && widget->isWindow() && setting.name == "geometry") {
     const auto* rect = std::get_if<StoredRect>(&setting.value);
     if (!rect) return SettingResult::kUnfitValue;
     widget->resize(rect->width, rect->height);
     return SettingResult::kApplied;
   }
-  const QMetaObject* meta = component.metaObject();
+  const QMetaObject* meta = object->metaObject();
   const int index = meta->indexOfProperty(setting.name.c_str());
   if (index < 0) return SettingResult::kUnknownSetting;
   const QMetaProperty property = meta->property(index);
   if (!property.isWritable()) return SettingResult::kUnknownSetting;
-  return property.write(&component, ToVariant(setting.value)) ? SettingResult::kApplied
-                                                              : SettingResult::kUnfitValue;
+  return property.write(object, ToVariant(setting.value)) ? SettingResult::kApplied
+                                                          : SettingResult::kUnfitValue;
 }
 
 SettingResult ApplyReference(TObject& component, std::string_view setting, TObject& referenced) {
-  auto* label = qobject_cast<QLabel*>(&component);
+  auto* label = dynamic_cast<QLabel*>(&component);
   if (setting != "buddy" || !label) return SettingResult::kUnknownSetting;
-  auto* buddy = qobject_cast<QWidget*>(&referenced);
+  auto* buddy = dynamic_cast<QWidget*>(&referenced);
   if (!buddy) return SettingResult::kUnfitValue;
   label->setBuddy(buddy);
   return SettingResult::kApplied;
 }
 
 bool SetEvent(TObject& component, std::string_view event, TNotifyEvent handler) {
-  auto* button = qobject_cast<TButton*>(&component);
+  auto* button = dynamic_cast<TButton*>(&component);
   if (event != "OnClick" || !button) return false;
   button->SetOnClick(std::move(handler));
   return true;
@@ -111,7 +127,7 @@ bool SetEvent(TObject& component, std::string_view event, TNotifyEvent handler) 
 void SetTabOrder(std::span<TObject* const> controls) {
   QWidget* previous = nullptr;
   for (TObject* control : controls) {
-    auto* widget = qobject_cast<QWidget*>(control);
+    auto* widget = dynamic_cast<QWidget*>(control);
     if (previous && widget) QWidget::setTabOrder(previous, widget);
     if (widget) previous = widget;
   }
@@ -119,4 +135,4 @@ void SetTabOrder(std::span<TObject* const> controls) {
 
 void FinishLoading(TForm& form) { form.Loaded(); }
 
-}  // namespace form_platform
+}  // namespace form_builder_platform

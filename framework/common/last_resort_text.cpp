@@ -1,4 +1,4 @@
-#include "framework/common/last_resort.h"
+#include "framework/common/last_resort_text.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,9 @@
 #include <tuple>
 #include <type_traits>
 
-#include "framework/platform.h"
+#include "framework/common/basic_types.h"
+
+class TForm;
 
 struct PublishedMember {
   enum class Kind { kField, kMethod };

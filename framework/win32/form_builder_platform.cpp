@@ -1,15 +1,19 @@
 // The form builder's platform operations on Win32: the description is an RCDATA resource read
 // with XmlLite; each control class applies the settings it knows.
-#include "framework/common/form_platform.h"
+#include "framework/common/form_builder_platform.h"
 
 #include <windows.h>
 
-#include "framework/common/designer_form.h"
-#include "framework/common/read_error.h"
+#include "framework/common/form_description.h"
+#include "framework/common/form_description_reader.h"
+#include "framework/win32/t_button.h"
+#include "framework/win32/t_form.h"
+#include "framework/win32/t_label.h"
+#include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 #include "framework/win32/xml_lite_reader.h"
 
-namespace form_platform {
+namespace form_builder_platform {
 namespace {
 
 TControl* AsControl(TObject& component) { return dynamic_cast<TControl*>(&component); }
@@ -36,7 +40,7 @@ FormDescription ReadFormResource(std::string_view resource) {
 
 FormDescription ReadFormDescription(std::string_view document) {
   XmlLiteReader reader(document);
-  return ReadDesignerForm(reader);
+  return ParseFormDescription(reader);
 }
 
 TObject* CreateControl(TForm& form, std::string_view class_name) {
@@ -86,4 +90,4 @@ void SetTabOrder(std::span<TObject* const> controls) {
 
 void FinishLoading(TForm& form) { form.Loaded(); }
 
-}  // namespace form_platform
+}  // namespace form_builder_platform

@@ -8,4 +8,4 @@
 // Throws EReadError for a document that is not such a description, or that holds what the form
 // builder cannot honour (layouts, actions, signal connections, nested controls, value kinds it
 // does not know).
-FormDescription ReadDesignerForm(XmlPullReader& reader);
+FormDescription ParseFormDescription(XmlPullReader& reader);

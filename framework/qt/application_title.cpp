@@ -1,4 +1,4 @@
-#include "framework/qt/default_title.h"
+#include "framework/qt/application_title.h"
 
 #include "framework/common/default_title.h"
 

@@ -1,3 +1,0 @@
-#include "framework/common/read_error.h"
-
-EReadError::~EReadError() = default;
