@@ -82,6 +82,7 @@ void* GuiThreadWatch::Watch(void* self) {
 }
 
 void GuiThreadWatch::EndStalled() const {
+  if (const int code = exit_code_; code >= 0) ::_exit(code);
   WriteToStderr(program_name_);
   WriteToStderr(loop_has_waited_
                     ? ": the window stopped responding, waiting for 5 seconds on something other "
