@@ -1,5 +1,6 @@
 #include "framework/qt/error_display.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 
 #include "framework/common/error_text.h"
 #include "framework/common/event_dispatch.h"
+#include "framework/qt/accessible_controls.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/t_application.h"
 
@@ -74,6 +76,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
 
 ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text) {
+  InstallAccessibleControls();  // also for a box shown before any form exists
   setWindowTitle(caption);
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("icon"));
@@ -92,6 +95,12 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   static_cast<QPushButton*>(ok_)->setDefault(true);
   ok_->setFocus();
+}
+
+void ErrorBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void ShowErrorBox(const QString& caption, const QString& message) {

@@ -75,6 +75,8 @@ class TStringGrid : public QTableView, public TObject {
   void keyboardSearch(const QString& search) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                   const QList<int>& roles) override;
 
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };
@@ -83,6 +85,8 @@ class TStringGrid : public QTableView, public TObject {
   void MoveByTab(bool forward);
   void OnEditorTab(bool forward);
   void FocusCell(int column, int row);
+  // Tells assistive technology that the current cell has the focus, while the grid has it.
+  void AnnounceFocusedCell();
   void ApplyCounts();
   void ApplySizes();
   void ApplyOptions();

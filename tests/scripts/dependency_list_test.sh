@@ -15,7 +15,8 @@ installer="$source_dir/scripts/install-dependencies.sh"
 # which the fresh root's check runs inside the root, where they install their own.
 rows=(
   "run       scripts/run.sh"
-  "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh tests/scripts/display_failure_test.sh cmake:tests file dpkg-shlibdeps"
+  "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh tests/scripts/display_failure_test.sh tests/desktop/*.sh cmake:tests"
+  "test      file dpkg-shlibdeps python3"
   "bench     scripts/bench.sh"
   "memcheck  scripts/memcheck.sh"
   "package   scripts/package.sh file dpkg-shlibdeps"
