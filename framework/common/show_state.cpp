@@ -6,15 +6,23 @@
 
 namespace {
 constexpr int kShowNormal = 1;
+constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
+constexpr int kMinimize = 6;
 constexpr int kShowMinimizedNoActivate = 7;
+constexpr int kForceMinimize = 11;
 }  // namespace
 
 ShowState ShowStateFor(int show_command) {
   switch (show_command) {
     case kShowMaximized:
       return ShowState::kMaximized;
+    // Launchers differ in how they ask for a minimised start (`start /min` passes 2); each gives
+    // the same start, as the taskbar entry only.
+    case kShowMinimized:
+    case kMinimize:
     case kShowMinimizedNoActivate:
+    case kForceMinimize:
       return ShowState::kMinimizedInactive;
     default:
       return ShowState::kNormal;

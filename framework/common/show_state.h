@@ -3,8 +3,9 @@
 
 enum class ShowState { kNormal, kMaximized, kMinimizedInactive };
 
-// The launcher's show commands: 3 asks for a maximised window, 7 for a minimised, inactive one;
-// every other command gives a normal window.
+// The launcher's show commands: 3 asks for a maximised window; 2, 6, 7 and 11 for a minimised
+// one, which starts as the taskbar entry alone and inactive; every other command gives a normal
+// window.
 ShowState ShowStateFor(int show_command);
 
 // The show command the program was started with; launchers that pass none give a normal window.

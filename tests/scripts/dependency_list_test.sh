@@ -81,6 +81,9 @@ fundamental() {
   [[ "$fields" == yes* || "$fields" == *required ]]
 }
 
+# Each program's package, looked up once: dpkg-query -S reads every package's file list.
+declare -A package_by_program=()
+
 status=0
 for row in "${rows[@]}"; do
   read -r section sources <<<"$row"
@@ -103,7 +106,9 @@ for row in "${rows[@]}"; do
     esac
   done | sort -u)"
   for program in $programs; do
-    package="$(package_of "$program")"
+    [[ -v package_by_program[$program] ]] ||
+      package_by_program[$program]="$(package_of "$program")"
+    package="${package_by_program[$program]}"
     [ -n "$package" ] || continue
     case "$listed$pulled$machine_provides" in *" $package "*) continue ;; esac
     fundamental "$package" && continue
