@@ -1,19 +1,26 @@
 #include "framework/qt/palette_contrast.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <span>
 
 #include "framework/common/contrast.h"
 
 namespace {
 
+constexpr std::size_t kMostCandidates = 8;  // beyond these, candidates are not looked at
+
 Rgb RgbOf(const QColor& colour) { return {colour.red(), colour.green(), colour.blue()}; }
 
 }  // namespace
 
+// Painting allocates nothing for it: the candidates are few.
 QColor StandingOut(std::initializer_list<QColor> candidates, const QColor& background) {
-  std::vector<Rgb> colours;
-  for (const QColor& candidate : candidates) colours.push_back(RgbOf(candidate));
-  return candidates.begin()[FirstStandingOut(colours, RgbOf(background))];
+  std::array<Rgb, kMostCandidates> colours{};
+  const std::size_t count = std::min(candidates.size(), colours.size());
+  std::transform(candidates.begin(), candidates.begin() + count, colours.begin(), RgbOf);
+  const std::span<const Rgb> given(colours.data(), count);
+  return candidates.begin()[FirstStandingOut(given, RgbOf(background))];
 }
 
 QColor ReadableOn(const QColor& background, const QColor& text, const QColor& other_text) {
