@@ -17,13 +17,15 @@
 
 namespace framework_interface {
 
-// The type of a pointer to a member of `Class` whose own type is `Type`, such as
-// Member<TStringGrid, int() const> for `int TStringGrid::ColCount() const`.
-template <class Class, class Type>
-using Member = Type Class::*;
+// Whether a pointer to a member is one of `Class`, or of a class that it derives from, whose own
+// type is `Type`, such as `int() const` for `int TStringGrid::ColCount() const`.
+template <class Pointer, class Class, class Type>
+struct IsMemberOf : std::false_type {};
+template <class Owner, class Class, class Type>
+struct IsMemberOf<Type Owner::*, Class, Type> : std::is_base_of<Owner, Class> {};
 
 template <auto member, class Class, class Type>
-inline constexpr bool kHas = std::is_same_v<decltype(member), Member<Class, Type>>;
+inline constexpr bool kHas = IsMemberOf<decltype(member), Class, Type>::value;
 
 // The name by which a stored description gives the class of a control.
 template <class Class>
@@ -66,6 +68,8 @@ static_assert(std::is_base_of_v<TObject, TStringGrid> &&
 // A label with AutoSize takes the size of its caption.
 static_assert(framework_interface::kHas<&TLabel::AutoSize, TLabel, bool() const>);
 static_assert(framework_interface::kHas<&TLabel::SetAutoSize, TLabel, void(bool)>);
+// The control that a label names, which takes the focus for it.
+static_assert(framework_interface::kHas<&TLabel::SetFocusControl, TLabel, bool(TObject*)>);
 
 // A button calls its OnClick handler with itself as Sender.
 static_assert(framework_interface::kHas<&TButton::SetOnClick, TButton, void(TNotifyEvent)>);
