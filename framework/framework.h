@@ -11,6 +11,7 @@
 
 #include "framework/common/basic_types.h"
 #include "framework/common/form_builder.h"
+#include "framework/common/grid_options.h"
 #include "framework/common/program_frame.h"
 #include "framework/common/published_members.h"
 #include "framework/platform.h"
@@ -74,8 +75,8 @@ static_assert(framework_interface::kHas<&TLabel::SetFocusControl, TLabel, bool(T
 // A button calls its OnClick handler with itself as Sender.
 static_assert(framework_interface::kHas<&TButton::SetOnClick, TButton, void(TNotifyEvent)>);
 
-// A string grid: cell texts by column and row, its counts and sizes, the focused column and
-// whether its cell editor is open. Loaded refuses, by name, what the grid would not honour.
+// A string grid: cell texts by column and row, its counts, sizes and options, the focused column
+// and whether its cell editor is open. Loaded refuses, by name, what the grid would not honour.
 static_assert(framework_interface::kHas<&TStringGrid::Cells, TStringGrid, String(int, int) const>);
 static_assert(
     framework_interface::kHas<&TStringGrid::SetCells, TStringGrid, void(int, int, const String&)>);
@@ -93,6 +94,8 @@ static_assert(framework_interface::kHas<&TStringGrid::DefaultRowHeight, TStringG
 static_assert(framework_interface::kHas<&TStringGrid::SetDefaultRowHeight, TStringGrid, void(int)>);
 static_assert(framework_interface::kHas<&TStringGrid::GridLineWidth, TStringGrid, int() const>);
 static_assert(framework_interface::kHas<&TStringGrid::SetGridLineWidth, TStringGrid, void(int)>);
+static_assert(framework_interface::kHas<&TStringGrid::Options, TStringGrid, GridOptions() const>);
+static_assert(framework_interface::kHas<&TStringGrid::SetOptions, TStringGrid, void(GridOptions)>);
 static_assert(framework_interface::kHas<&TStringGrid::Col, TStringGrid, int() const>);
 static_assert(framework_interface::kHas<&TStringGrid::EditorMode, TStringGrid, bool() const>);
 static_assert(framework_interface::kHas<&TStringGrid::Loaded, TStringGrid, void() const>);

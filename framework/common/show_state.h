@@ -3,9 +3,15 @@
 
 enum class ShowState { kNormal, kMaximized, kMinimizedInactive };
 
+// The launcher's show commands that the program tells apart.
+inline constexpr int kShowNormal = 1;
+inline constexpr int kShowMaximized = 3;
+inline constexpr int kShowMinimizedNoActivate = 7;
+
 // The launcher's show commands: 3 asks for a maximised window, 7 for a minimised, inactive one;
 // every other command gives a normal window.
 ShowState ShowStateFor(int show_command);
 
 // The show command the program was started with; launchers that pass none give a normal window.
+// Each platform defines it.
 int LauncherShowCommand();

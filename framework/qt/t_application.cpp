@@ -60,6 +60,9 @@ class FirstPaintWatch : public QObject {
 
 }  // namespace
 
+// Linux launchers pass no show command.
+int LauncherShowCommand() { return kShowNormal; }
+
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<GuardedApplication>(argc, argv)),
       title_(DefaultTitle(QCoreApplication::applicationFilePath())) {
