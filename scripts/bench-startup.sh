@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program, of a bare Qt window with the same widgets and of
-# a bare Xlib window, on one private Xvfb display. Each program shows its window and exits once
-# it has been painted. The three run interleaved: round after round, each round times every
-# program in turn, so that a busy phase of the machine falls on all three alike.
+# Start-up to the first paint and the memory at it: the program against a bare Qt window with the
+# same widgets, on a private Xvfb display with a window manager (with a bare Xlib window as the
+# floor) and on a private headless weston. Everything runs under a session bus of its own, as on
+# a desktop. The programs run interleaved: round after round, every program in turn, so that a
+# busy phase of the machine falls on all alike, and every ratio is taken within one round.
 #
 # Usage: scripts/bench-startup.sh [build directory]; scripts/bench.sh builds and calls it.
-# STARTUP_ROUNDS (default 10) and STARTUP_RUNS (runs per program and round, default 10) tune it.
+# STARTUP_ROUNDS (default 60) and STARTUP_RUNS (runs per program and round, default 5) tune it,
+# STARTUP_PLATFORMS (default "x11 wayland") picks the displays.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
@@ -14,66 +16,94 @@ if [ $# -gt 1 ] || [ ! -d "$build" ]; then
   exit 2
 fi
 results="$build/results"
-rounds="${STARTUP_ROUNDS:-10}"
-runs="${STARTUP_RUNS:-10}"
-programs=("$build/bench/startup/arrays_first_paint" "$build/bench/startup/bare_qt_window"
-          "$build/bench/startup/bare_x11_window")
+rounds="${STARTUP_ROUNDS:-60}"
+runs="${STARTUP_RUNS:-5}"
+startup="$build/bench/startup"
 
-# A display of its own, on the first free number (Xvfb reports it), for this script only. An X
-# server resets itself whenever its last client leaves, which here is after every run, and the
-# next client waits for the reset (about 30 ms on this machine); -noreset keeps that out.
-start_display() {
-  local number_file="$results/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" 2>/dev/null &
-  xvfb_pid=$!
+# Without a session bus, every Qt start on an X display would first launch one (dbus-launch).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  # The bus's daemon may not raise its file limit as an unprivileged process; it says so, harmlessly.
+  exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
+scratch="$(mktemp -d)"
+server_pids=()
+clean_up() {
+  local pid
+  for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+
+# An X display of its own on the first free number, with openbox managing its windows. An X server
+# resets itself whenever its last client leaves, which here is after every run, and the next
+# client waits for the reset (about 30 ms on this machine); -noreset keeps that out.
+start_x11() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
+  server_pids+=($!)
   for _ in $(seq 100); do
-    [ -s "$number_file" ] && break
+    [ -s "$scratch/display" ] && break
     sleep 0.05
   done
-  [ -s "$number_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$number_file")"
+  [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$scratch/display")" QT_QPA_PLATFORM=xcb
+  openbox >"$scratch/openbox.log" 2>&1 &
+  server_pids+=($!)
+  sleep 0.5
 }
 
-clean_up() {
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${runtime_dir:-}" ] && rm -rf "$runtime_dir"
-  return 0
-}
-
-# The same surroundings for every program: the X11 platform and a private runtime directory.
-# Each program runs once first, which also proves that it ends by itself.
-prepare_environment() {
-  export QT_QPA_PLATFORM=xcb
-  runtime_dir="$(mktemp -d)"
-  export XDG_RUNTIME_DIR="$runtime_dir"
-  for program in "${programs[@]}"; do
-    "$program" || { echo "$program failed (exit code $?)" >&2; exit 1; }
+start_wayland() {
+  unset DISPLAY
+  weston --backend=headless-backend.so --socket=bench --idle-time=0 --log="$scratch/weston.log" &
+  server_pids+=($!)
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/bench" ] && break
+    sleep 0.05
   done
+  [ -S "$XDG_RUNTIME_DIR/bench" ] || { cat "$scratch/weston.log" >&2; exit 1; }
+  export WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland
 }
 
-time_startup() {
+# Times the programs into $results/startup-<platform>.json, then takes their memory at the
+# first paint once per program and round, interleaved the same way.
+measure() {
+  local platform="$1" program round
+  shift
+  # Each program runs once first, which also proves that it ends by itself.
+  for program in "$@"; do
+    "$program" || { echo "$program failed on $platform (exit code $?)" >&2; exit 1; }
+  done
   hyperfine --shell=none --style=basic --warmup 1 --runs "$runs" \
-    --parameter-scan round 1 "$rounds" --export-json "$results/startup.json" \
-    "${programs[@]}" >"$results/startup.txt" 2>&1
-}
-
-# Peak resident memory (GNU time's maximum RSS), once per program and round, interleaved too.
-measure_memory() {
-  : >"$results/startup_memory.txt"
-  for _ in $(seq "$rounds"); do
-    for program in "${programs[@]}"; do
-      /usr/bin/time -f "$program %M" -a -o "$results/startup_memory.txt" "$program"
+    --parameter-scan round 1 "$rounds" --export-json "$results/startup-$platform.json" \
+    "$@" >"$results/startup-$platform.txt" 2>&1
+  rm -rf "$results/memory-$platform"
+  mkdir -p "$results/memory-$platform"
+  # The Xlib floor takes no snapshot; it is the floor of time only.
+  for round in $(seq "$rounds"); do
+    for program in "$startup/arrays_first_paint" "$startup/bare_qt_window"; do
+      STARTUP_MEMORY_FILE="$results/memory-$platform/$(basename "$program").$round" "$program"
     done
   done
 }
 
 mkdir -p "$results"
-echo
-echo "== Start-up to the first paint ($rounds interleaved rounds of $runs runs, Xvfb)"
-trap clean_up EXIT
-start_display
-prepare_environment
-time_startup
-measure_memory
-python3 "$root/bench/startup_ratios.py" "$results/startup.json" "$results/startup_memory.txt" \
-  "${programs[@]}"
+export XDG_RUNTIME_DIR="$scratch"
+for platform in ${STARTUP_PLATFORMS:-x11 wayland}; do
+  case "$platform" in
+    x11)
+      programs=("$startup/arrays_first_paint" "$startup/bare_qt_window" "$startup/bare_x11_window")
+      start_x11
+      ;;
+    wayland)
+      programs=("$startup/arrays_first_paint" "$startup/bare_qt_window")
+      start_wayland
+      ;;
+    *) echo "Unknown platform '$platform'; the platforms are x11 and wayland." >&2; exit 1 ;;
+  esac
+  echo
+  echo "== Start-up to the first paint on $platform ($rounds interleaved rounds of $runs runs)"
+  measure "$platform" "${programs[@]}"
+  python3 "$root/bench/startup_ratios.py" "$platform" "$results/startup-$platform.json" \
+    "$results/memory-$platform" "${programs[@]}"
+done

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs every suite: the core functions, the
-# Find command, and start-up (scripts/bench-startup.sh). Each core and start-up figure is printed
-# as a ratio against a baseline measured in the same run, so that the load of a shared machine
-# falls on both sides. Raw results stay in build-bench/results/.
+# Builds the benchmarks in build-bench/ (Release) and runs both suites: the Find command, and
+# start-up (scripts/bench-startup.sh), whose figures are ratios against a bare Qt window measured
+# in the same run, so that the load of a shared machine falls on both sides. Raw results stay in
+# build-bench/results/.
 #
-# Extra arguments go to the core benchmark binary, e.g. --benchmark_filter=AddLastOdd.
-# BENCH_SUITES picks suites (default "core find startup"), e.g. BENCH_SUITES=startup.
-# BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the run.
+# Extra arguments go to the Find benchmark binary, e.g. --benchmark_filter=click.
+# BENCH_SUITES picks suites (default "find startup"), e.g. BENCH_SUITES=startup.
+# BENCH_REPETITIONS (default 5) and BENCH_MIN_TIME (seconds, default 0.2) tune the Find run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-bench"
 results="$build/results"
-suites="${BENCH_SUITES:-core find startup}"
+suites="${BENCH_SUITES:-find startup}"
 
 usage() {
   echo "Usage: $0 [--benchmark_OPTION...]" >&2
@@ -22,8 +22,8 @@ for argument in "$@"; do
 done
 for suite in $suites; do
   case "$suite" in
-    core | find | startup) ;;
-    *) echo "Unknown suite '$suite' in BENCH_SUITES; the suites are core, find and startup." >&2; exit 2 ;;
+    find | startup) ;;
+    *) echo "Unknown suite '$suite' in BENCH_SUITES; the suites are find and startup." >&2; exit 2 ;;
   esac
 done
 
@@ -53,19 +53,11 @@ run_google_benchmark() {
     "$@" >"$results/$name.txt" 2>&1
 }
 
-# Core functions against the standard library and memcpy.
-run_core_benchmarks() {
-  echo
-  echo "== Core functions (median of ${BENCH_REPETITIONS:-5} repetitions)"
-  run_google_benchmark "$build/bench/core_bench" core "$@"
-  python3 "$root/bench/ratios.py" "$results/core.json"
-}
-
 # The Find command on the real main window, with its heap allocations per click.
 run_find_benchmarks() {
   echo
   echo "== Find command (median of ${BENCH_REPETITIONS:-5} repetitions, offscreen platform)"
-  run_google_benchmark "$build/bench/find/find_bench" find
+  run_google_benchmark "$build/bench/find/find_bench" find "$@"
   python3 "$root/bench/find_report.py" "$results/find.json"
 }
 
@@ -75,8 +67,7 @@ mkdir -p "$results"
 describe_machine
 for suite in $suites; do
   case "$suite" in
-    core) run_core_benchmarks "$@" ;;
-    find) run_find_benchmarks ;;
+    find) run_find_benchmarks "$@" ;;
     startup) "$root/scripts/bench-startup.sh" "$build" ;;
   esac
 done

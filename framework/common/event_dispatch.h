@@ -7,7 +7,8 @@
 #include <utility>
 
 // Shows the error in the application's error display, or, with no application, writes its message
-// to stderr; the program runs on. Each platform defines it with its application object.
+// to stderr; the program runs on. Each platform defines it with its application object. On Qt,
+// when not even the box can be shown, the program ends through the last resort.
 void ReportEventError(std::exception_ptr error) noexcept;
 
 template <class Handler>

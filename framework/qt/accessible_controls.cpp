@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "framework/qt/error_display.h"
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/t_form.h"
 #include "framework/qt/t_string_grid.h"
@@ -18,6 +19,12 @@ QAccessibleInterface* AccessibleControl(const QString& class_name, QObject* obje
   if (class_name == QLatin1String(TForm::kClassName)) {
     if (auto* form = qobject_cast<TForm*>(object)) {
       return new QAccessibleWidget(form, QAccessible::Window);
+    }
+  }
+  // The error box is an alert, which a screen reader reads out on its own as it appears.
+  if (class_name == QLatin1String(ErrorBox::staticMetaObject.className())) {
+    if (auto* box = qobject_cast<ErrorBox*>(object)) {
+      return new QAccessibleWidget(box, QAccessible::AlertMessage);
     }
   }
   return nullptr;

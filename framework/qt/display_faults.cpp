@@ -4,7 +4,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -13,16 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// How long the start may wait on the display without the GUI thread doing anything, and how
-// often that is looked at. A display that answers, however slowly, keeps the thread busy.
-constexpr auto kSilencePatience = 5s;
-constexpr auto kWatchStep = 250ms;
-constexpr std::chrono::nanoseconds kIdleCpu = 2ms;  // at most this much work per step is idle
-// The watch thread needs next to no stack; a small one keeps the start's address space small.
-constexpr std::size_t kWatchStack = std::size_t{64} << 10;
 
 // Written out with write(2) at exit, so made in full beforehand.
 std::array<char, 1024> lost_display_line{};
@@ -144,8 +133,7 @@ void OnStartMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 
 void OnRunningMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   // xcb's code 3: the connection closed because xcb could not allocate memory.
-  if (context.category && std::string_view(context.category) == "qt.qpa.xcb" &&
-      message.startsWith(u"The X11 connection broke") &&
+  if (message.startsWith(u"The X11 connection broke") &&
       (message.contains(u"(error 3)") || message.contains(u"(code 3)"))) {
     connection_out_of_memory = true;
   }
@@ -173,12 +161,6 @@ std::string ProgramName(std::span<char* const> arguments) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::chrono::nanoseconds CpuTime(clockid_t clock) {
-  timespec time{};
-  if (::clock_gettime(clock, &time) != 0) return {};
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 }  // namespace
 
 DisplayFaultGuard::DisplayFaultGuard(int argc, char** argv) : arguments_(argv, argv + argc) {
@@ -191,51 +173,9 @@ DisplayFaultGuard::DisplayFaultGuard(int argc, char** argv) : arguments_(argv, a
   static const bool registered = std::atexit(OnExitWhileRunning) == 0;
   (void)registered;
   previous_handler = qInstallMessageHandler(OnStartMessage);
-
-  // Without the watch the start is only unbounded, so a thread that cannot be had is no error.
-  if (::pthread_getcpuclockid(::pthread_self(), &start_clock_) != 0) return;
-  pthread_attr_t attributes;
-  if (::pthread_attr_init(&attributes) != 0) return;
-  ::pthread_attr_setstacksize(&attributes, kWatchStack);
-  watching_ = ::pthread_create(&watch_, &attributes, &DisplayFaultGuard::Watch, this) == 0;
-  ::pthread_attr_destroy(&attributes);
-}
-
-void* DisplayFaultGuard::Watch(void* guard_address) {
-  auto& guard = *static_cast<DisplayFaultGuard*>(guard_address);
-  std::unique_lock lock(guard.watch_lock_);
-  auto last_work = CpuTime(guard.start_clock_);
-  std::chrono::nanoseconds silent{};
-  while (!guard.watch_end_.wait_for(lock, kWatchStep, [&] { return guard.started_; })) {
-    const auto work = CpuTime(guard.start_clock_);
-    silent = work - last_work <= kIdleCpu ? silent + kWatchStep : std::chrono::nanoseconds{};
-    last_work = work;
-    if (silent >= kSilencePatience) {
-      static constexpr std::string_view kLine =
-          ": the display accepted the connection but has not answered for 5 seconds\n";
-      std::array<char, 1024> line{};
-      const std::size_t name = std::min(program_name.size(), line.size() - kLine.size());
-      std::memcpy(line.data(), program_name.data(), name);
-      std::memcpy(line.data() + name, kLine.data(), kLine.size());
-      WriteAndExit(line.data(), name + kLine.size());
-    }
-  }
-  return nullptr;
-}
-
-void DisplayFaultGuard::StopWatch() noexcept {
-  if (!watching_) return;
-  {
-    const std::lock_guard lock(watch_lock_);
-    started_ = true;
-  }
-  watch_end_.notify_one();
-  ::pthread_join(watch_, nullptr);
-  watching_ = false;
 }
 
 void DisplayFaultGuard::Started(const char* platform) {
-  StopWatch();
   qInstallMessageHandler(OnRunningMessage);
   const std::string display = DisplayOf(platform, argument_pointers_);
   lost_display_length =
@@ -246,7 +186,6 @@ void DisplayFaultGuard::Started(const char* platform) {
 }
 
 DisplayFaultGuard::~DisplayFaultGuard() {
-  StopWatch();
   lost_display_armed = false;
   qInstallMessageHandler(previous_handler);
   lost_display_length = 0;

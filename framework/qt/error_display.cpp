@@ -1,5 +1,6 @@
 #include "framework/qt/error_display.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -14,6 +15,8 @@
 
 #include "framework/common/error_text.h"
 #include "framework/common/event_dispatch.h"
+#include "framework/qt/accessible_controls.h"
+#include "framework/qt/last_resort.h"
 #include "framework/qt/t_application.h"
 
 namespace {
@@ -73,6 +76,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
 
 ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
     : QDialog(parent), text_(text) {
+  InstallAccessibleControls();  // also for a box shown before any form exists
   setWindowTitle(caption);
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("icon"));
@@ -93,6 +97,12 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
   ok_->setFocus();
 }
 
+void ErrorBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
 void ShowErrorBox(const QString& caption, const QString& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const QPointer<QWidget> active = QApplication::activeWindow();
@@ -111,7 +121,8 @@ void ReportEventError(std::exception_ptr error) noexcept {
       std::fprintf(stderr, "%s\n", ExceptionText(std::move(error)).c_str());
     }
   } catch (...) {
-    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
-    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
+    // Not even the box could be shown (memory is exhausted), and Qt may have been left half way
+    // through showing it: the program cannot go on.
+    EndInLastResort();
   }
 }

@@ -21,6 +21,9 @@ class ErrorBox : public QDialog {
   const QString& Text() const { return text_; }
   QAbstractButton* OkButton() const { return ok_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QString text_;
   QAbstractButton* ok_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QWidget>
 
+#include "framework/common/cell_place.h"
 #include "framework/qt/t_string_grid.h"
 
 GridCellAccessible::GridCellAccessible(TStringGrid* grid, int column, int row)
@@ -21,9 +22,19 @@ QAccessibleInterface* GridCellAccessible::parent() const {
   return grid_ ? QAccessible::queryAccessibleInterface(grid_.data()) : nullptr;
 }
 
+// The name is the whole text, never cut as the cell draws it, so that a reader hears what the
+// cell holds; the description says where the cell stands, which an empty cell's name cannot.
 QString GridCellAccessible::text(QAccessible::Text type) const {
-  if (!isValid() || type != QAccessible::Name) return {};
-  return QString::fromStdString(grid_->Cells(column_, row_));
+  if (!isValid()) return {};
+  switch (type) {
+    case QAccessible::Name:
+    case QAccessible::Value:
+      return QString::fromStdString(grid_->Cells(column_, row_));
+    case QAccessible::Description:
+      return QString::fromStdString(ColumnPlace(column_, grid_->ColCount()));
+    default:
+      return {};
+  }
 }
 
 QRect GridCellAccessible::rect() const {
@@ -49,6 +60,18 @@ QAccessible::State GridCellAccessible::state() const {
   // is focused instead.
   state.focused = grid_->hasFocus() && grid_->isActiveWindow() && grid_->currentIndex() == cell;
   return state;
+}
+
+// The editor open on this cell controls it: a reader that meets the editor learns which cell it
+// writes, and one on the cell learns that it is being edited.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> GridCellAccessible::relations(
+    QAccessible::Relation match) const {
+  if (!isValid() || !match.testFlag(QAccessible::Controller)) return {};
+  QWidget* editor = grid_->CellEditor();
+  if (!editor || grid_->currentIndex() != grid_->model()->index(row_, column_)) return {};
+  QAccessibleInterface* editor_interface = QAccessible::queryAccessibleInterface(editor);
+  if (!editor_interface) return {};
+  return {{editor_interface, QAccessible::Controller}};
 }
 
 void* GridCellAccessible::interface_cast(QAccessible::InterfaceType type) {

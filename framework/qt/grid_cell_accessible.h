@@ -1,5 +1,6 @@
-// One cell of a string grid as assistive technology finds it: its text, its place, and whether
-// it is selected or has the focus.
+// One cell of a string grid as assistive technology finds it: its text as its name and value, its
+// place as its description and as a table cell, whether it is selected or has the focus, and the
+// editor that is open on it.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -24,6 +25,8 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match = QAccessible::AllRelations) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   bool isSelected() const override;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <limits>
 
+#include "framework/common/cell_place.h"
 #include "framework/qt/grid_cells.h"
 
 namespace {
@@ -81,6 +82,9 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   // it in the grid; owned by the grid and destroyed by the view.
   QWidget* grid = parent->parentWidget() ? parent->parentWidget() : parent;
   auto* editor = new QLineEdit(grid);
+  // Named after the grid and the column, so that a reader tells which cell the typing goes to.
+  editor->setAccessibleName(QString::fromStdString(
+      CellEditorName(grid->accessibleName().toStdString(), index.column(), cells_->columnCount())));
   editor->setFrame(false);
   editor->setMaxLength(std::numeric_limits<int>::max());  // no typed or pasted text is cut
   editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);

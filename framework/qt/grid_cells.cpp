@@ -1,5 +1,7 @@
 #include "framework/qt/grid_cells.h"
 
+#include "framework/qt/last_resort.h"
+
 GridCells::GridCells(int columns, int rows, QObject* parent)
     : QAbstractTableModel(parent), texts_(columns, rows) {}
 
@@ -25,7 +27,13 @@ void GridCells::SetText(int column, int row, const QString& text) {
   // One shared list of the changed roles, not a new one for every change.
   static const QList<int> kTextRoles{Qt::DisplayRole, Qt::EditRole};
   const QModelIndex changed = index(row, column);
-  emit dataChanged(changed, changed, kTextRoles);
+  try {
+    emit dataChanged(changed, changed, kTextRoles);
+  } catch (...) {
+    // The text is stored, but a view of Qt's failed half way through taking it in: the caller
+    // must not be told that the write failed, nor can the program run on with that view.
+    EndInLastResort();
+  }
 }
 
 int GridCells::rowCount(const QModelIndex& parent) const {

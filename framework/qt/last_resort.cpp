@@ -1,5 +1,7 @@
 #include "framework/qt/last_resort.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
 #include <array>
 #include <memory>
@@ -50,17 +52,44 @@ void ShowBox(std::string_view text) {
   box.exec();
 }
 
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS};
+// Memory faults, and the abort by which C libraries (GLib among them) end when an allocation
+// fails.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGABRT};
 std::array<char, 64 * 1024> fault_stack{};
+
+std::string_view FaultName(int signal) {
+  switch (signal) {
+    case SIGBUS:
+      return "SIGBUS";
+    case SIGABRT:
+      return "SIGABRT";
+    default:
+      return "SIGSEGV";
+  }
+}
 
 extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
   if (!reported) {
     reported = 1;
-    WriteToStderr(FormatLastResort(report, signal == SIGBUS ? "SIGBUS" : "SIGSEGV", module_name,
-                                   info->si_addr, "Access violation"));
+    WriteToStderr(FormatLastResort(
+        report, FaultName(signal), module_name, signal == SIGABRT ? nullptr : info->si_addr,
+        signal == SIGABRT ? "Abnormal program termination" : "Access violation"));
   }
   ::_exit(1);
 }
+
+// The report of the exception being handled, or of none; allocates nothing beyond the decoding of
+// the class name, which `decoded` holds.
+std::string_view CurrentReport(const void* address, DecodedName& decoded) noexcept {
+  if (!abi::__cxa_current_exception_type()) {
+    return FormatLastResort(report, "std::terminate", module_name, address,
+                            "The program could not go on");
+  }
+  return FormatLastResort(report, CurrentExceptionClass(decoded), module_name, address,
+                          CurrentExceptionText());
+}
+
+[[noreturn]] void EndAtTerminate() noexcept { EndInLastResort(); }
 
 void SetFaultNet(bool on) noexcept {
 #ifdef ARRAYS_ADDRESS_SANITIZER
@@ -96,9 +125,11 @@ LastResort::LastResort(const char* program_path) noexcept {
   module_name = path.substr(path.find_last_of('/') + 1);
   box_reserve = std::unique_ptr<MemoryReserve>(new (std::nothrow) MemoryReserve(kBoxReserve));
   SetFaultNet(true);
+  previous_terminate_ = std::set_terminate(EndAtTerminate);
 }
 
 LastResort::~LastResort() {
+  std::set_terminate(previous_terminate_);
   SetFaultNet(false);
   box_reserve.reset();
 }
@@ -107,8 +138,7 @@ void LastResort::Report(const void* catch_address) noexcept {
   if (box_reserve) box_reserve->Release();
   SetFaultNet(true);  // a box that crashes for want of memory still ends with exit code 1
   DecodedName decoded;
-  const std::string_view text = FormatLastResort(
-      report, CurrentExceptionClass(decoded), module_name, catch_address, CurrentExceptionText());
+  const std::string_view text = CurrentReport(catch_address, decoded);
   reported = 1;
   WriteToStderr(text);
   try {
@@ -118,4 +148,12 @@ void LastResort::Report(const void* catch_address) noexcept {
   }
 }
 
-void EndStartUpFaultNet() noexcept { SetFaultNet(false); }
+void EndInLastResort() noexcept {
+  const void* const address = __builtin_return_address(0);
+  if (!reported) {
+    reported = 1;
+    DecodedName decoded;
+    WriteToStderr(CurrentReport(address, decoded));
+  }
+  ::_exit(1);
+}

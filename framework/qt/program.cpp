@@ -1,9 +1,11 @@
 #include "framework/common/program_frame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <optional>
 
 #include "framework/qt/display_faults.h"
+#include "framework/qt/gui_thread_watch.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/memory_headroom.h"
 #include "framework/qt/standard_descriptors.h"
@@ -17,14 +19,17 @@ constexpr std::size_t kApplicationHeadroom = std::size_t{24} << 20;
 
 int RunEntry(int& argc, char** argv, const std::function<void()>& entry) noexcept {
   LastResort last_resort(argc > 0 ? argv[0] : nullptr);
+  std::optional<GuiThreadWatch> gui_thread_watch;
   std::optional<DisplayFaultGuard> display_faults;
   // The application object and its forms go as `application` goes out of scope, after a report.
   std::optional<TApplication> application;
   return RunGuarded(
       [&] {
+        gui_thread_watch.emplace(argc > 0 ? argv[0] : nullptr);
         display_faults.emplace(argc, argv);
         EnsureMemoryHeadroom(kApplicationHeadroom);
         application.emplace(argc, argv);
+        gui_thread_watch->WatchLoop(QAbstractEventDispatcher::instance());
         display_faults->Started(QGuiApplication::platformName().toLocal8Bit().constData());
         entry();
       },

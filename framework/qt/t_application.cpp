@@ -18,8 +18,9 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// The message loop's last net: an error that escapes an event while Qt dispatches it is shown
-// like any other. Handlers of the program's own never get here; they run inside DispatchEvent.
+// The message loop's last net. Handlers of the program's own never get here, they run inside
+// DispatchEvent; what does has unwound through Qt's own code (memory ran out inside Qt), which
+// leaves Qt's state broken, so the program ends through the last resort rather than run on.
 class GuardedApplication : public QApplication {
  public:
   using QApplication::QApplication;
@@ -28,8 +29,7 @@ class GuardedApplication : public QApplication {
     try {
       return QApplication::notify(receiver, event);
     } catch (...) {
-      ReportEventError(std::current_exception());
-      return false;
+      EndInLastResort();
     }
   }
 };
@@ -37,26 +37,6 @@ class GuardedApplication : public QApplication {
 // Room that building the main form and painting it first need, with a wide margin. Qt starts its
 // accessibility bus thread on the way, and waits forever for a thread it could not start.
 constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
-
-// Ends the start-up's net for memory faults once the main window has been painted.
-class FirstPaintWatch : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            EndStartUpFaultNet();
-            deleteLater();
-          },
-          Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -91,7 +71,6 @@ TApplication::~TApplication() {
 
 void TApplication::Run() {
   if (!main_form_ || terminated_ || TerminationRequested()) return;
-  main_form_->installEventFilter(new FirstPaintWatch(main_form_));
   MarkWindowShown();
   switch (ShowStateFor(LauncherShowCommand())) {
     case ShowState::kMaximized:

@@ -262,6 +262,11 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent* event) {
 void TStringGrid::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   viewport()->update();
+  // Qt announces the grid itself once this returns; the current cell, with its text, is
+  // announced after that, so that a reader entering the grid hears where the typing goes.
+  if (QAccessible::isActive()) {
+    QMetaObject::invokeMethod(this, &TStringGrid::AnnounceFocusedCell, Qt::QueuedConnection);
+  }
 }
 
 void TStringGrid::focusOutEvent(QFocusEvent* event) {
@@ -320,10 +325,29 @@ void TStringGrid::keyboardSearch(const QString& /*search*/) {
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);  // without the table view's event
   viewport()->update();  // the pixels that rounding leaves beside a cell belong to no cell's rect
-  if (QAccessible::isActive() && current.isValid() && hasFocus()) {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(GridAccessible::ChildIndex(current.column(), current.row(), col_count_));
-    QAccessible::updateAccessibility(&focus);
+  AnnounceFocusedCell();
+}
+
+void TStringGrid::AnnounceFocusedCell() {
+  const QModelIndex current = currentIndex();
+  if (!QAccessible::isActive() || !current.isValid() || !hasFocus()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(GridAccessible::ChildIndex(current.column(), current.row(), col_count_));
+  QAccessible::updateAccessibility(&focus);
+}
+
+// A reader that keeps what it has heard of each cell learns every new text at once, whether the
+// user typed it or a command wrote it.
+void TStringGrid::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                              const QList<int>& roles) {
+  QTableView::dataChanged(top_left, bottom_right, roles);
+  if (!QAccessible::isActive() || !roles.contains(Qt::DisplayRole)) return;
+  for (int row = top_left.row(); row <= bottom_right.row(); ++row) {
+    for (int column = top_left.column(); column <= bottom_right.column(); ++column) {
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      renamed.setChild(GridAccessible::ChildIndex(column, row, col_count_));
+      QAccessible::updateAccessibility(&renamed);
+    }
   }
 }
 

@@ -50,6 +50,8 @@ class TStringGrid : public QTableView, public TObject, public GridSettings {
   void keyboardSearch(const QString& search) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                   const QList<int>& roles) override;
 
  private:
   void SettingsChanged(Change change) override;
@@ -59,6 +61,8 @@ class TStringGrid : public QTableView, public TObject, public GridSettings {
   void MoveByTab(bool forward);
   void OnEditorTab(bool forward);
   void FocusCell(int column, int row);
+  // Tells assistive technology that the current cell has the focus, while the grid has it.
+  void AnnounceFocusedCell();
   void ApplyCounts();
   void ApplySizes();
   void ApplyOptions();

@@ -96,6 +96,7 @@ void TForm::Loaded() {
     if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustBounds();
     if (const auto* grid = dynamic_cast<const TStringGrid*>(control)) grid->Loaded();
   }
+  UpdateScrollBars();
 }
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -111,6 +112,16 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case kControlFocused:
       OnControlFocused(reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_SIZE:
+      UpdateScrollBars();
+      return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      OnScroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wparam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wparam));
       return 0;
     case DM_GETDEFID:
       // What the dialog manager presses on Enter when the focused control does not take it.
@@ -163,6 +174,10 @@ TButton* TForm::ButtonOf(HWND window) const {
 // push button, and no other, so that Enter presses the button only while it has the focus.
 void TForm::OnControlFocused(HWND control) {
   SetDefaultButton(ButtonOf(control) ? control : nullptr);
+  for (const TControl* each : controls_) {
+    const auto* windowed = dynamic_cast<const TWinControl*>(each);
+    if (windowed && windowed->Handle() == control) ScrollInView(*windowed);
+  }
 }
 
 void TForm::SetDefaultButton(HWND button) {
@@ -175,6 +190,7 @@ void TForm::SetDefaultButton(HWND button) {
 void TForm::OnPaint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(Handle(), &paint);
+  SetWindowOrgEx(dc, scroll_.x, scroll_.y, nullptr);
   for (TControl* control : controls_) {
     if (auto* label = dynamic_cast<TLabel*>(control)) label->Paint(dc);
   }

@@ -4,7 +4,7 @@
 // paints the controls that have no window of their own, keeps the keyboard focus of its
 // controls across activations, and closing the main form ends the program. As the dialog manager
 // expects of a dialog, a button that takes the focus becomes the default push button, so that
-// Enter presses it however the focus got there.
+// Enter presses it however the focus got there. A form smaller than its controls scrolls.
 #pragma once
 
 #include <vector>
@@ -54,11 +54,20 @@ class TForm : public TWinControl {
   void OnControlFocused(HWND control);
   void SetDefaultButton(HWND button);
   TButton* ButtonOf(HWND window) const;
+  // Scrolling, in form_scrolling.cpp.
+  SIZE ControlsExtent() const;
+  int LineStep() const;
+  void UpdateScrollBars();
+  void ScrollTo(int x, int y);
+  void OnScroll(int bar, WORD request);
+  void OnMouseWheel(short delta);
+  void ScrollInView(const TControl& control);
 
   String caption_;
   HFONT font_ = nullptr;  // owned; none: the default GUI font
   std::vector<TControl*> controls_;
   HWND focused_control_ = nullptr;  // the control that had the focus when the form was left
   HWND default_button_ = nullptr;   // the button that Enter presses, while it has the focus
+  POINT scroll_{0, 0};              // how far the view is scrolled
   UINT_PTR next_child_id_ = 100;
 };

@@ -24,11 +24,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "tests/app/child_process.h"
 #include "tests/support/case_name.h"
 
 namespace {
-
-constexpr int kRunLimitMs = 20000;
 
 // The last-resort report of an error while the program starts.
 const QRegularExpression kLastResort(
@@ -36,56 +35,6 @@ const QRegularExpression kLastResort(
 
 // A line of the program's own, which begins with its name (the loader's begin with its path).
 const QRegularExpression kOwnLine("(^|\n)arrays: ");
-
-struct Variable {
-  const char* name;
-  const char* value;  // nullptr: not set
-};
-
-QProcessEnvironment EnvironmentWith(const std::vector<Variable>& variables) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
-    environment.remove(name);
-  }
-  for (const Variable& variable : variables) {
-    if (variable.value) environment.insert(variable.name, variable.value);
-  }
-  return environment;
-}
-
-// The program as a child; killed if a test leaves it running.
-class Child {
- public:
-  Child(const QProcessEnvironment& environment, const QString& program, const QStringList& args) {
-    process_.setProcessEnvironment(environment);
-    process_.start(program, args);
-  }
-  ~Child() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished();
-    }
-  }
-
-  QProcess& Process() { return process_; }
-  pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
-  bool Ends(int milliseconds = kRunLimitMs) { return process_.waitForFinished(milliseconds); }
-  QString Stderr() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
-
- private:
-  QProcess process_;
-};
-
-// Polls `done` until it holds or the run's time limit passes.
-template <class Predicate>
-bool WaitFor(Predicate done) {
-  QDeadlineTimer deadline(kRunLimitMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 // Whether the process has a handler for `signal`, from the kernel's view of it.
 bool Catches(pid_t pid, int signal) {
@@ -97,33 +46,6 @@ bool Catches(pid_t pid, int signal) {
   }
   return false;
 }
-
-// A virtual X display of the test's own, on a display number that the server chooses.
-class PrivateXServer {
- public:
-  PrivateXServer() {
-    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
-    if (!server_.waitForStarted()) return;
-    QByteArray number;
-    while (!number.endsWith('\n') && server_.waitForReadyRead(kRunLimitMs)) {
-      number += server_.readAllStandardOutput();
-    }
-    if (!number.trimmed().isEmpty()) display_ = ":" + QString::fromLatin1(number.trimmed());
-  }
-  ~PrivateXServer() { Stop(); }
-
-  const QString& Display() const { return display_; }
-  void Stop() {
-    if (server_.state() == QProcess::NotRunning) return;
-    server_.terminate();
-    if (!server_.waitForFinished(kRunLimitMs)) server_.kill();
-    server_.waitForFinished();
-  }
-
- private:
-  QProcess server_;
-  QString display_;
-};
 
 // Whether the main window is mapped on the X display.
 bool WindowShown(const QString& display) {

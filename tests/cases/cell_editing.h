@@ -5,9 +5,9 @@
 
 #include <vector>
 
-namespace cases {
+#include "tests/cases/window_keys.h"
 
-enum class Key { kF2, kEnter, kBackspace, kLeft, kRight, kHome };
+namespace cases {
 
 struct CellEditing {
   const char* name;

@@ -10,7 +10,22 @@
 
 namespace cases {
 
-enum class Key { kF2, kF6, kEnter, kEscape, kBackspace, kTab, kSpace, kA, kC, kV, kX };
+enum class Key {
+  kF2,
+  kF6,
+  kEnter,
+  kEscape,
+  kBackspace,
+  kTab,
+  kSpace,
+  kLeft,
+  kRight,
+  kHome,
+  kA,
+  kC,
+  kV,
+  kX
+};
 enum Modifiers : unsigned { kNone = 0, kShift = 1, kCtrl = 2 };
 enum class Control { kStringGrid1, kStringGrid2, kButton1 };
 

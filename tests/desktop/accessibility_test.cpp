@@ -6,7 +6,9 @@
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
+#include "framework/qt/error_display.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -68,6 +70,10 @@ TEST_F(Accessibility, GridsAreTablesOfTheirCellsAlone) {
       QAccessibleInterface* cell = table->child(column);
       EXPECT_EQ(cell->role(), QAccessible::Cell);
       EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
+      EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 0);
+      EXPECT_EQ(cell->tableCellInterface()->table(), table);
+      // An empty cell has no name to tell it by; its description says where it stands.
+      EXPECT_EQ(cell->text(QAccessible::Description), QString("столбец %1 из 5").arg(column + 1));
       EXPECT_EQ(table->indexOfChild(cell), column);
       EXPECT_EQ(cell->parent(), table);
     }
@@ -99,6 +105,12 @@ TEST_F(Accessibility, FocusedIsWhereTheTypingGoes) {
   EXPECT_TRUE(editor->state().focused);
   ASSERT_NE(editor->textInterface(), nullptr);
   EXPECT_EQ(editor->textInterface()->text(0, 2), "42");
+  // Named after its grid and column, and the cell it writes is controlled by it.
+  EXPECT_EQ(editor->text(QAccessible::Name), "Исходный массив, столбец 2 из 5");
+  const auto controllers = table->child(1)->relations(QAccessible::Controller);
+  ASSERT_EQ(controllers.size(), 1);
+  EXPECT_EQ(controllers[0].first, editor);
+  EXPECT_TRUE(table->child(0)->relations().isEmpty()) << "a cell not edited is controlled";
   // In the tree, both ways.
   EXPECT_EQ(editor->parent(), table);
   EXPECT_EQ(table->child(table->indexOfChild(editor)), editor);
@@ -107,8 +119,34 @@ TEST_F(Accessibility, FocusedIsWhereTheTypingGoes) {
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(table->childCount(), 5);
+  EXPECT_TRUE(table->child(1)->relations().isEmpty()) << "still controlled by a closed editor";
   EXPECT_EQ(focused_cells(form_->StringGrid1), QList<int>({1}));
   EXPECT_EQ(table->child(1)->text(QAccessible::Name), "42");
+}
+
+// The error box is an alert, which a screen reader reads out as it appears, its text one label.
+TEST_F(Accessibility, ErrorBoxIsAnAlertWithItsTextInOneLabel) {
+  QAccessible::Role role = QAccessible::NoRole;
+  QStringList labels;
+  QTimer reader;
+  reader.setInterval(5);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    reader.stop();
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+    role = alert->role();
+    for (int index = 0; index < alert->childCount(); ++index) {
+      QAccessibleInterface* child = alert->child(index);
+      if (child->role() == QAccessible::StaticText && !child->text(QAccessible::Name).isEmpty())
+        labels << child->text(QAccessible::Name);
+    }
+    QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+  });
+  reader.start();
+  ClickFind();
+  EXPECT_EQ(role, QAccessible::AlertMessage);
+  EXPECT_EQ(labels, QStringList({"'' is not a valid integer value."}));
 }
 
 }  // namespace

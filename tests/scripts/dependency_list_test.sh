@@ -15,7 +15,8 @@ installer="$source_dir/scripts/install-dependencies.sh"
 # which the fresh root's check runs inside the root, where they install their own.
 rows=(
   "run       scripts/run.sh"
-  "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh tests/scripts/display_failure_test.sh cmake:tests file dpkg-shlibdeps"
+  "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh tests/scripts/display_failure_test.sh tests/desktop/*.sh cmake:tests"
+  "test      file dpkg-shlibdeps python3"
   "bench     scripts/bench.sh"
   "memcheck  scripts/memcheck.sh"
   "package   scripts/package.sh file dpkg-shlibdeps"
@@ -80,6 +81,9 @@ fundamental() {
   [[ "$fields" == yes* || "$fields" == *required ]]
 }
 
+# Each program's package, looked up once: dpkg-query -S reads every package's file list.
+declare -A package_by_program=()
+
 status=0
 for row in "${rows[@]}"; do
   read -r section sources <<<"$row"
@@ -102,7 +106,9 @@ for row in "${rows[@]}"; do
     esac
   done | sort -u)"
   for program in $programs; do
-    package="$(package_of "$program")"
+    [[ -v package_by_program[$program] ]] ||
+      package_by_program[$program]="$(package_of "$program")"
+    package="${package_by_program[$program]}"
     [ -n "$package" ] || continue
     case "$listed$pulled$machine_provides" in *" $package "*) continue ;; esac
     fundamental "$package" && continue

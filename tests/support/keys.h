@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+#include "tests/cases/window_keys.h"
+
 class QWidget;
 
 // Presses and releases `key` on the focused widget.
@@ -20,3 +22,6 @@ void TypeKeys(const QString& text);
 // Pastes the clipboard into the focused cell of an editing grid: F2 opens its editor, Ctrl+V,
 // Enter.
 void PasteIntoFocusedCell();
+
+// One step of a shared table of cases: its key with its modifiers, or its text typed.
+void RunStep(const cases::Step& step);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "tests/cases/form_scrolling.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 
@@ -98,5 +99,44 @@ TEST_F(FormScrolling, CornerBetweenTheBarsIsPainted) {
   const QColor seen = picture.pixelColor(corner.center() * picture.devicePixelRatio());
   EXPECT_EQ(seen.name(), face.name());
 }
+
+class SharedFormScrolling : public FormScrolling,
+                            public testing::WithParamInterface<cases::FormScrolling> {
+ protected:
+  QWidget* ControlOf(cases::Control control) const {
+    switch (control) {
+      case cases::Control::kStringGrid1:
+        return form_->StringGrid1;
+      case cases::Control::kStringGrid2:
+        return form_->StringGrid2;
+      case cases::Control::kButton1:
+        return form_->Button1;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(SharedFormScrolling, ShowsTheBarsItNeedsAndTheFocusedControl) {
+  const cases::FormScrolling& row = GetParam();
+  form_->resize(row.width, row.height);
+  for (const cases::Step& step : row.steps) RunStep(step);
+  const QScrollBar* across = Bar(Qt::Horizontal);
+  const QScrollBar* down = Bar(Qt::Vertical);
+  const bool horizontal = across && across->isVisible();
+  const bool vertical = down && down->isVisible();
+  EXPECT_EQ(horizontal, row.horizontal_bar);
+  EXPECT_EQ(vertical, row.vertical_bar);
+  QWidget* control = ControlOf(row.focus);
+  ASSERT_EQ(QApplication::focusWidget(), control);
+  const QRect place = control->geometry();
+  const cases::Box visible{0, 0, row.width - (vertical ? down->width() : 0),
+                           row.height - (horizontal ? across->height() : 0)};
+  EXPECT_TRUE(cases::ShownAsFarAsItFits(
+      {place.left(), place.top(), place.right() + 1, place.bottom() + 1}, visible))
+      << place.x() << "," << place.y() << " " << place.width() << " x " << place.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SharedFormScrolling, testing::ValuesIn(cases::kFormScrolling),
+                         CaseName{});
 
 }  // namespace

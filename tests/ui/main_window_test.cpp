@@ -83,31 +83,13 @@ TEST_F(MainWindow, StartsWithFocusOnTheFirstSourceCellAndNoEditor) {
   EXPECT_FALSE(form_->StringGrid1->EditorMode());
 }
 
-Qt::Key QtKey(cases::Key key) {
-  switch (key) {
-    case cases::Key::kF2:
-      return Qt::Key_F2;
-    case cases::Key::kEnter:
-      return Qt::Key_Return;
-    case cases::Key::kBackspace:
-      return Qt::Key_Backspace;
-    case cases::Key::kLeft:
-      return Qt::Key_Left;
-    case cases::Key::kRight:
-      return Qt::Key_Right;
-    case cases::Key::kHome:
-      return Qt::Key_Home;
-  }
-  return Qt::Key_unknown;
-}
-
 class SourceCellEditing : public MainWindow,
                           public testing::WithParamInterface<cases::CellEditing> {};
 
 TEST_P(SourceCellEditing, StoresWhatIsTyped) {
   TypeInto(0, QString::fromUtf8(GetParam().before));
   ASSERT_EQ(QApplication::focusWidget(), form_->StringGrid1);
-  for (cases::Key key : GetParam().keys) Key(QtKey(key));
+  for (cases::Key key : GetParam().keys) RunStep(cases::Press(key));
   TypeKeys(QString::fromUtf8(GetParam().typed));
   // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
   EXPECT_EQ(form_->StringGrid1->Cells(0, 0), GetParam().after);

@@ -14,41 +14,6 @@
 
 namespace {
 
-Qt::Key QtKey(cases::Key key) {
-  switch (key) {
-    case cases::Key::kF2:
-      return Qt::Key_F2;
-    case cases::Key::kF6:
-      return Qt::Key_F6;
-    case cases::Key::kEnter:
-      return Qt::Key_Return;
-    case cases::Key::kEscape:
-      return Qt::Key_Escape;
-    case cases::Key::kBackspace:
-      return Qt::Key_Backspace;
-    case cases::Key::kTab:
-      return Qt::Key_Tab;
-    case cases::Key::kSpace:
-      return Qt::Key_Space;
-    case cases::Key::kA:
-      return Qt::Key_A;
-    case cases::Key::kC:
-      return Qt::Key_C;
-    case cases::Key::kV:
-      return Qt::Key_V;
-    case cases::Key::kX:
-      return Qt::Key_X;
-  }
-  return Qt::Key_unknown;
-}
-
-Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
-  Qt::KeyboardModifiers held;
-  if (modifiers & cases::kShift) held |= Qt::ShiftModifier;
-  if (modifiers & cases::kCtrl) held |= Qt::ControlModifier;
-  return held;
-}
-
 class WindowKeys : public MainWindowTest, public testing::WithParamInterface<cases::WindowKeys> {
  protected:
   cases::Control Focused() const {
@@ -71,11 +36,7 @@ TEST_P(WindowKeys, LeaveTheWindowAsTheRowSays) {
     for (const cases::Step& step : row.steps) {
       // A closed error box gives the window back once events run, as a user's next key finds it.
       ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
-      if (step.typed) {
-        TypeKeys(QString::fromUtf8(step.typed));
-      } else {
-        Key(QtKey(step.key), QtModifiers(step.modifiers));
-      }
+      RunStep(step);
     }
   });
   EXPECT_EQ(boxes.size(), static_cast<std::size_t>(row.error_boxes));

@@ -35,6 +35,40 @@ INPUT MouseInput(POINT screen, DWORD flags) {
   return input;
 }
 
+WORD VirtualKey(cases::Key key) {
+  switch (key) {
+    case cases::Key::kF2:
+      return VK_F2;
+    case cases::Key::kF6:
+      return VK_F6;
+    case cases::Key::kEnter:
+      return VK_RETURN;
+    case cases::Key::kEscape:
+      return VK_ESCAPE;
+    case cases::Key::kBackspace:
+      return VK_BACK;
+    case cases::Key::kTab:
+      return VK_TAB;
+    case cases::Key::kSpace:
+      return VK_SPACE;
+    case cases::Key::kLeft:
+      return VK_LEFT;
+    case cases::Key::kRight:
+      return VK_RIGHT;
+    case cases::Key::kHome:
+      return VK_HOME;
+    case cases::Key::kA:
+      return 'A';
+    case cases::Key::kC:
+      return 'C';
+    case cases::Key::kV:
+      return 'V';
+    case cases::Key::kX:
+      return 'X';
+  }
+  return 0;
+}
+
 }  // namespace
 
 GridWindow::GridWindow() : form_(std::make_unique<TForm1>()) {
@@ -83,6 +117,14 @@ void GridWindow::Key(WORD key, bool shift, bool control) {
   if (shift) inputs.push_back(KeyInput(VK_SHIFT, true));
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   Pump();
+}
+
+void GridWindow::Run(const cases::Step& step) {
+  if (step.typed) {
+    Type(step.typed);
+  } else {
+    Key(VirtualKey(step.key), step.modifiers & cases::kShift, step.modifiers & cases::kCtrl);
+  }
 }
 
 void GridWindow::Type(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "tests/cases/window_keys.h"
 #include "ui/unit1.h"
 
 class GridWindow {
@@ -24,6 +25,8 @@ class GridWindow {
 
   // Presses and releases a key, with Shift and Ctrl held as asked, and handles what follows.
   void Key(WORD key, bool shift = false, bool control = false);
+  // One step of a shared table of cases: its key with its modifiers, or its text typed.
+  void Run(const cases::Step& step);
   // Types each character of the UTF-8 text as a character key.
   void Type(std::string_view text);
   // Clicks the left mouse button on a cell of row 0.

@@ -59,31 +59,13 @@ TEST_F(Win32Grid, StartsWithFocusOnTheFirstSourceCellAndNoEditor) {
   EXPECT_FALSE(window_.StringGrid1().EditorMode());
 }
 
-WORD VirtualKey(cases::Key key) {
-  switch (key) {
-    case cases::Key::kF2:
-      return VK_F2;
-    case cases::Key::kEnter:
-      return VK_RETURN;
-    case cases::Key::kBackspace:
-      return VK_BACK;
-    case cases::Key::kLeft:
-      return VK_LEFT;
-    case cases::Key::kRight:
-      return VK_RIGHT;
-    case cases::Key::kHome:
-      return VK_HOME;
-  }
-  return 0;
-}
-
 class Win32CellEditing : public Win32Grid,
                          public testing::WithParamInterface<cases::CellEditing> {};
 
 TEST_P(Win32CellEditing, StoresWhatIsTyped) {
   TypeInto(0, GetParam().before);
   ASSERT_EQ(GetFocus(), window_.StringGrid1().Handle());
-  for (cases::Key key : GetParam().keys) window_.Key(VirtualKey(key));
+  for (cases::Key key : GetParam().keys) window_.Run(cases::Press(key));
   window_.Type(GetParam().typed);
   // Stored keystroke by keystroke: the cell holds the text while its editor is still open.
   EXPECT_EQ(window_.StringGrid1().Cells(0, 0), GetParam().after);

@@ -13,34 +13,6 @@
 
 namespace {
 
-WORD VirtualKey(cases::Key key) {
-  switch (key) {
-    case cases::Key::kF2:
-      return VK_F2;
-    case cases::Key::kF6:
-      return VK_F6;
-    case cases::Key::kEnter:
-      return VK_RETURN;
-    case cases::Key::kEscape:
-      return VK_ESCAPE;
-    case cases::Key::kBackspace:
-      return VK_BACK;
-    case cases::Key::kTab:
-      return VK_TAB;
-    case cases::Key::kSpace:
-      return VK_SPACE;
-    case cases::Key::kA:
-      return 'A';
-    case cases::Key::kC:
-      return 'C';
-    case cases::Key::kV:
-      return 'V';
-    case cases::Key::kX:
-      return 'X';
-  }
-  return 0;
-}
-
 std::string ClipboardText() {
   if (!OpenClipboard(nullptr)) return "(clipboard busy)";
   std::string text = "(no text)";
@@ -82,14 +54,7 @@ TEST_P(Win32WindowKeys, LeaveTheWindowAsTheRowSays) {
     ASSERT_TRUE(CopyToClipboard(nullptr, row.clipboard_before));
   }
   BoxWatcher watcher(window_.Form().Handle());
-  for (const cases::Step& step : row.steps) {
-    if (step.typed) {
-      window_.Type(step.typed);
-    } else {
-      window_.Key(VirtualKey(step.key), step.modifiers & cases::kShift,
-                  step.modifiers & cases::kCtrl);
-    }
-  }
+  for (const cases::Step& step : row.steps) window_.Run(step);
   EXPECT_EQ(watcher.Boxes().size(), static_cast<std::size_t>(row.error_boxes));
   EXPECT_EQ(Focused(), row.focus);
   EXPECT_EQ(window_.StringGrid1().Col(), row.column);

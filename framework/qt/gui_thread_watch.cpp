@@ -1,0 +1,91 @@
+#include "framework/qt/gui_thread_watch.h"
+
+#include <QAbstractEventDispatcher>
+#include <chrono>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the thread may stall, and how often that is looked at. A display that answers, however
+// slowly, and work however long keep the thread busy.
+constexpr auto kPatience = 5s;
+constexpr auto kStep = 250ms;
+constexpr std::chrono::nanoseconds kIdleWork = 2ms;  // at most this much work in a step is a stall
+// The watch needs next to no stack; a small one keeps the start's address space small.
+constexpr std::size_t kWatchStack = std::size_t{64} << 10;
+
+std::chrono::nanoseconds WorkDone(clockid_t clock) {
+  timespec time{};
+  if (::clock_gettime(clock, &time) != 0) return {};
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+void WriteToStderr(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+    if (written <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace
+
+GuiThreadWatch::GuiThreadWatch(const char* program_path) {
+  const std::string_view path = program_path ? program_path : "arrays";
+  program_name_ = path.substr(path.find_last_of('/') + 1);
+  // Without the watch a stall is only unbounded, so a thread that cannot be had is no error.
+  if (::pthread_getcpuclockid(::pthread_self(), &clock_) != 0) return;
+  pthread_attr_t attributes;
+  if (::pthread_attr_init(&attributes) != 0) return;
+  ::pthread_attr_setstacksize(&attributes, kWatchStack);
+  watching_ = ::pthread_create(&thread_, &attributes, &GuiThreadWatch::Watch, this) == 0;
+  ::pthread_attr_destroy(&attributes);
+}
+
+GuiThreadWatch::~GuiThreadWatch() {
+  if (!watching_) return;
+  {
+    const std::lock_guard guard(lock_);
+    ending_ = true;
+  }
+  end_.notify_one();
+  ::pthread_join(thread_, nullptr);
+}
+
+void GuiThreadWatch::WatchLoop(QAbstractEventDispatcher* dispatcher) {
+  if (!dispatcher) return;
+  // Called on the GUI thread each time its loop goes to wait for events and comes back.
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+    loop_waiting_ = true;
+    loop_has_waited_ = true;
+  });
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { loop_waiting_ = false; });
+}
+
+void* GuiThreadWatch::Watch(void* self) {
+  auto& watch = *static_cast<GuiThreadWatch*>(self);
+  std::unique_lock guard(watch.lock_);
+  auto last_work = WorkDone(watch.clock_);
+  std::chrono::nanoseconds stalled{};
+  while (!watch.end_.wait_for(guard, kStep, [&] { return watch.ending_; })) {
+    const auto work = WorkDone(watch.clock_);
+    const bool stall = !watch.loop_waiting_ && work - last_work <= kIdleWork;
+    stalled = stall ? stalled + kStep : std::chrono::nanoseconds{};
+    last_work = work;
+    if (stalled >= kPatience) watch.EndStalled();
+  }
+  return nullptr;
+}
+
+void GuiThreadWatch::EndStalled() const {
+  WriteToStderr(program_name_);
+  WriteToStderr(loop_has_waited_
+                    ? ": the window stopped responding, waiting for 5 seconds on something other "
+                      "than input\n"
+                    : ": the display accepted the connection but has not answered for 5 seconds\n");
+  ::_exit(1);
+}

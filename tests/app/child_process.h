@@ -1,0 +1,92 @@
+// What the tests of the built program share: the program as a child process with an environment
+// of the test's choice, polling with a time limit, and a virtual X display of the test's own.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <vector>
+
+#include <sys/types.h>
+
+// Every run has a time limit that fails its row instead of hanging the suite.
+inline constexpr int kRunLimitMs = 20000;
+
+struct Variable {
+  const char* name;
+  const char* value;  // nullptr: not set
+};
+
+inline QProcessEnvironment EnvironmentWith(const std::vector<Variable>& variables) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+    environment.remove(name);
+  }
+  for (const Variable& variable : variables) {
+    if (variable.value) environment.insert(variable.name, variable.value);
+  }
+  return environment;
+}
+
+// The program as a child; killed if a test leaves it running.
+class Child {
+ public:
+  Child(const QProcessEnvironment& environment, const QString& program, const QStringList& args) {
+    process_.setProcessEnvironment(environment);
+    process_.start(program, args);
+  }
+  ~Child() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished();
+    }
+  }
+
+  QProcess& Process() { return process_; }
+  pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
+  bool Ends(int milliseconds = kRunLimitMs) { return process_.waitForFinished(milliseconds); }
+  QString Stderr() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+
+ private:
+  QProcess process_;
+};
+
+// Polls `done` until it holds or the run's time limit passes.
+template <class Predicate>
+bool WaitFor(Predicate done) {
+  QDeadlineTimer deadline(kRunLimitMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+// A virtual X display of the test's own, on a display number that the server chooses.
+class PrivateXServer {
+ public:
+  PrivateXServer() {
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
+    if (!server_.waitForStarted()) return;
+    QByteArray number;
+    while (!number.endsWith('\n') && server_.waitForReadyRead(kRunLimitMs)) {
+      number += server_.readAllStandardOutput();
+    }
+    if (!number.trimmed().isEmpty()) display_ = ":" + QString::fromLatin1(number.trimmed());
+  }
+  ~PrivateXServer() { Stop(); }
+
+  const QString& Display() const { return display_; }
+  void Stop() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (!server_.waitForFinished(kRunLimitMs)) server_.kill();
+    server_.waitForFinished();
+  }
+
+ private:
+  QProcess server_;
+  QString display_;
+};

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the running program over the accessibility bus.
+
+The reader is long-lived and reads through libatspi's cache, as Orca does: it walks the window
+once, keeps the objects it found and learns of every change from the program's events only. The
+program is driven by real keys through the X server.
+
+    screen_reader_test.py PROGRAM     (on a desktop of its own: on_accessibility_bus.sh)
+"""
+import os
+import subprocess
+import sys
+import traceback
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TIMEOUT = 10  # seconds for the program to answer a step; it normally takes a fraction of one
+KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "BackSpace": 0xFF08, "F2": 0xFFBF, "F6": 0xFFC3,
+           "space": 0x20}
+KEY_INTERVAL = 0.05
+
+failures = []
+focus_heard = []  # every object that the reader was told has the focus, in order
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, flush=True)
+    return condition
+
+
+def press(name):
+    keysym = KEYSYMS[name] if name in KEYSYMS else ord(name)
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def key(*names):
+    """Presses each key in turn at a fast typist's pace, yielding to the reader's main loop."""
+    for name in names:
+        press(name)
+        yield KEY_INTERVAL
+
+
+
+def type_text(text):
+    yield from key(*text)
+
+
+def wait_until(condition, timeout=TIMEOUT):
+    """Yields to the reader's main loop until `condition` holds; gives whether it came to."""
+    for _ in range(int(timeout / 0.05)):
+        try:
+            if condition():
+                return True
+        except GLib.Error:
+            pass  # the object is not there yet, or no longer
+        yield 0.05
+    return condition()
+
+
+def children(accessible):
+    found = (accessible.get_child_at_index(i) for i in range(accessible.get_child_count()))
+    return [child for child in found if child is not None]
+
+
+def cell_names(table):
+    return [table.get_child_at_index(column).get_name() for column in range(5)]
+
+
+def last_focus():
+    return focus_heard[-1] if focus_heard else None
+
+
+def focused_cell_of(table, column):
+    focus = last_focus()
+    return (focus is not None and focus.get_role() == Atspi.Role.TABLE_CELL
+            and focus.get_parent() == table and focus.get_index_in_parent() == column)
+
+
+def script(program):
+    desktop = Atspi.get_desktop(0)
+    app = None
+
+    def find_app():
+        nonlocal app
+        for candidate in children(desktop):
+            if candidate is not None and candidate.get_process_id() == program.pid:
+                app = candidate
+        return app is not None and app.get_child_count() > 0
+
+    if not check((yield from wait_until(find_app)), "the program's window is on the bus"):
+        return
+    frame = app.get_child_at_index(0)
+    tables = {child.get_name(): child for child in children(frame)
+              if child.get_role() == Atspi.Role.TABLE}
+    source, result = tables.get("Исходный массив"), tables.get("Искомый массив")
+    if not check(source and result, "both grids are tables named after their labels"):
+        return
+
+    # Starting, the source grid's first cell has the focus.
+    check((yield from wait_until(lambda: focused_cell_of(source, 0))),
+          "at start the first cell of the source grid is announced as focused")
+
+    # Every cell knows its place: row and column in its table, and the column in words.
+    for table in (source, result):
+        for column, cell in enumerate(children(table)):
+            check(cell.get_role() == Atspi.Role.TABLE_CELL and cell.get_parent() == table,
+                  f"{table.get_name()}: child {column} is a cell of the table")
+            check((Atspi.Table.get_row_at_index(table, column),
+                   Atspi.Table.get_column_at_index(table, column)) == (0, column),
+                  f"{table.get_name()}: cell {column} is in row 0, column {column}")
+            check(cell.get_description() == f"столбец {column + 1} из 5",
+                  f"{table.get_name()}: cell {column} describes its column, "
+                  f"not {cell.get_description()!r}")
+
+    def find(row, results):
+        # The focus is in the source grid with column 0 current.
+        for column, text in enumerate(row):
+            yield from type_text(text)
+            yield from key("Tab" if column < 4 else "Return")
+        yield from key("F6")
+        entered = yield from wait_until(lambda: focused_cell_of(result, 0))
+        check(entered, "F6 into the result grid announces its current cell as focused")
+        yield from key("F6")
+        yield from wait_until(lambda: last_focus().get_role() == Atspi.Role.PUSH_BUTTON)
+        yield from key("space")
+        heard = yield from wait_until(lambda: cell_names(result) == results)
+        check(heard, f"after {row} / Найти the reader holds the results {results}, "
+                     f"not {cell_names(result)}")
+        check(cell_names(source) == row,
+              f"the reader holds the typed {row}, not {cell_names(source)}")
+        # Back to the source grid, whose current cell is the last one; Tab moves on to the first.
+        yield from key("Tab")
+        yield from wait_until(lambda: focused_cell_of(source, 4))
+        yield from key("Tab")
+        check((yield from wait_until(lambda: focused_cell_of(source, 0))),
+              "Tab in the source grid announces the next cell as focused")
+
+    yield from find(["1", "2", "3", "4", "5"], ["6", "2", "8", "4", "10"])
+    yield from find(["3", "7", "3", "4", "5"], ["8", "12", "8", "4", "10"])
+
+    # The open editor is named after its grid and column and controls the cell it writes.
+    yield from key("F2")
+    opened = yield from wait_until(lambda: last_focus().get_role() == Atspi.Role.TEXT)
+    if check(opened, "F2 moves the focus to the cell's editor"):
+        editor = last_focus()
+        check(editor.get_name() == "Исходный массив, столбец 1 из 5",
+              f"the editor is named after its grid and column, not {editor.get_name()!r}")
+        check(editor.get_parent() == source, "the editor is in the source grid")
+        cell = source.get_child_at_index(0)
+        controllers = [relation.get_target(0) for relation in cell.get_relation_set()
+                       if relation.get_relation_type() == Atspi.RelationType.CONTROLLED_BY]
+        check(controllers == [editor], "the edited cell is controlled by the editor")
+    yield from type_text("2")
+    check((yield from wait_until(lambda: source.get_child_at_index(0).get_name() == "32")),
+          "each keystroke reaches the reader: the cell holds 32, not "
+          f"{source.get_child_at_index(0).get_name()!r}")
+    yield from key("Return")
+
+    # A bad cell: the error box is an alert whose text is one label.
+    yield from key("BackSpace")
+    yield from key("Return")
+    yield from key("F6")
+    yield from key("F6")
+    yield from wait_until(lambda: last_focus().get_role() == Atspi.Role.PUSH_BUTTON)
+    yield from key("space")
+    alerts = []
+
+    def alert_shown():
+        alerts[:] = [window for window in children(app) if window.get_role() == Atspi.Role.ALERT]
+        return bool(alerts)
+
+    if check((yield from wait_until(alert_shown)), "the error box is on the bus as an alert"):
+        alert = alerts[0]
+        check(alert.get_name() == "arrays", f"the alert bears the title, not {alert.get_name()!r}")
+        labels = [child.get_name() for child in children(alert)
+                  if child.get_role() == Atspi.Role.LABEL and child.get_name()]
+        check(labels == ["'' is not a valid integer value."],
+              f"the alert's text is one label, not {labels}")
+        yield from key("Return")
+        check((yield from wait_until(lambda: not alert_shown())), "Enter closes the error box")
+    check(cell_names(result) == ["8", "12", "8", "4", "10"],
+          f"a failed Find leaves the results the reader holds, not {cell_names(result)}")
+
+
+
+def main():
+    os.environ.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    listener = Atspi.EventListener.new(lambda event: focus_heard.append(event.source))
+    listener.register("focus:")
+    renamed = Atspi.EventListener.new(lambda event: None)
+    renamed.register("object:property-change:accessible-name")
+
+    program = subprocess.Popen([sys.argv[1]])
+    steps = script(program)
+
+    def resume():
+        try:
+            GLib.timeout_add(int(next(steps) * 1000), resume)
+        except StopIteration:
+            Atspi.event_quit()
+        except Exception:  # a fault in the reader itself fails the test as well
+            traceback.print_exc()
+            failures.append("the reader failed")
+            Atspi.event_quit()
+        return False
+
+    GLib.idle_add(resume)
+    Atspi.event_main()  # the main loop with which libatspi keeps its cache
+    # The session ends, as at logging off.
+    program.terminate()
+    try:
+        code = program.wait(timeout=TIMEOUT)
+        check(code == 0, f"the program ends with exit code 0, not {code}")
+    except subprocess.TimeoutExpired:
+        check(False, "the program ends when the session asks it to")
+        program.kill()
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        return 1
+    print("All checks passed", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
