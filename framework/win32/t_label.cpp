@@ -49,6 +49,11 @@ void TLabel::AdjustBounds() {
   SetBounds(Left(), Top(), extent.right - extent.left, extent.bottom - extent.top);
 }
 
+void TLabel::ScaleChanged() {
+  TControl::ScaleChanged();
+  AdjustBounds();
+}
+
 void TLabel::Paint(HDC dc) const {
   const std::wstring text = ToUtf16(caption_);
   RECT area = BoundsRect();

@@ -27,6 +27,9 @@ class TLabel : public TControl {
 
   // Sizes the label to its caption, keeping its top-left corner.
   void AdjustBounds();
+  // At another dpi the label stands at its stored corner scaled, sized to its caption in the
+  // form's new font.
+  void ScaleChanged() override;
   void Paint(HDC dc) const;
 
  private:

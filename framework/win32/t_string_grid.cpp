@@ -20,7 +20,8 @@
 namespace {
 
 constexpr UINT_PTR kEditorSubclass = 1;
-constexpr int kTextOffset = 2;  // a cell's text starts 2 pixels right of and below its corner
+// A cell's text starts 2 pixels right of and below its corner, at 96 dpi.
+constexpr int kTextOffset = 2;
 
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -36,7 +37,7 @@ TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Fo
   if (!editor_) throw core::Exception("A window could not be made.");
   SendMessageW(editor_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-               MAKELPARAM(kTextOffset, 0));
+               MAKELPARAM(TextOffset(), 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
   ApplyCounts();
@@ -97,18 +98,28 @@ void TStringGrid::ApplyCounts() {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
+int TStringGrid::TextOffset() const { return Scale()(kTextOffset); }
+
+void TStringGrid::ScaleChanged() {
+  TWinControl::ScaleChanged();
+  SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(TextOffset(), 0));
+  if (editor_open_) PlaceEditor();
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
 RECT TStringGrid::CellRect(int column, int row) const {
-  const int line = grid_line_width_;
-  const int left = column * (default_col_width_ + line);
-  const int top = row * (default_row_height_ + line);
-  return RECT{left, top, left + default_col_width_, top + default_row_height_};
+  const int width = ColumnWidth();
+  const int height = RowHeight();
+  const int left = column * (width + LineWidth());
+  const int top = row * (height + LineWidth());
+  return RECT{left, top, left + width, top + height};
 }
 
 bool TStringGrid::HitCell(POINT point, int& column, int& row) const {
-  const int line = grid_line_width_;
   if (point.x < 0 || point.y < 0) return false;
-  column = point.x / (default_col_width_ + line);
-  row = point.y / (default_row_height_ + line);
+  column = point.x / (ColumnWidth() + LineWidth());
+  row = point.y / (RowHeight() + LineWidth());
   return column < col_count_ && row < row_count_;
 }
 
@@ -170,14 +181,11 @@ void TStringGrid::MoveFocusToControl(bool forward) {
 void TStringGrid::OpenEditor(EditorStart start) {
   if (!(options_ & goEditing)) return;
   if (!editor_open_) {
-    const RECT cell = CellRect(col_, row_);
     text_before_editing_ = Cells(col_, row_);
     loading_editor_ = true;
     SetWindowTextW(editor_.get(), ToUtf16(text_before_editing_).c_str());
     loading_editor_ = false;
-    const int height = std::max(0, default_row_height_ - kTextOffset);
-    SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + kTextOffset, default_col_width_,
-                 height, SWP_SHOWWINDOW);
+    PlaceEditor();
     editor_open_ = true;
   }
   SetFocus(editor_.get());
@@ -187,6 +195,14 @@ void TStringGrid::OpenEditor(EditorStart start) {
     const auto end = static_cast<WPARAM>(GetWindowTextLengthW(editor_.get()));
     SendMessageW(editor_.get(), EM_SETSEL, end, static_cast<LPARAM>(end));
   }
+}
+
+// Over the focused cell, its text where the cell's own text stands.
+void TStringGrid::PlaceEditor() {
+  const RECT cell = CellRect(col_, row_);
+  const int height = std::max(0, RowHeight() - TextOffset());
+  SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + TextOffset(), ColumnWidth(), height,
+               SWP_SHOWWINDOW);
 }
 
 void TStringGrid::CloseEditor() {

@@ -43,6 +43,9 @@ class TStringGrid : public TWinControl, public GridSettings {
   // The cell's rectangle in the grid's client area, its line left out.
   RECT CellRect(int column, int row) const;
 
+  // The form's dpi has changed: the cells and the open editor follow it.
+  void ScaleChanged() override;
+
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };
 
@@ -59,7 +62,14 @@ class TStringGrid : public TWinControl, public GridSettings {
   LRESULT OnGetDlgCode(LPARAM message) const;
   LRESULT OnGetObject(WPARAM flags, LPARAM object);
 
+  // The lengths the grid measures with: its stored ones at its form's dpi.
+  int ColumnWidth() const { return Scale()(default_col_width_); }
+  int RowHeight() const { return Scale()(default_row_height_); }
+  int LineWidth() const { return Scale()(grid_line_width_); }
+  int TextOffset() const;  // of a cell's text from the cell's corner, right and down
+
   void OpenEditor(EditorStart start);
+  void PlaceEditor();
   void CloseEditor();
   void StoreEditorText();
   void CancelEdit();
