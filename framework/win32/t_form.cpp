@@ -86,6 +86,9 @@ void TForm::SetFont(const StoredFont& font) {
 // Everything that the form scales is scaled again from its stored value at the new dpi; the form
 // goes where Windows suggests, which keeps it under the mouse while it is dragged across.
 void TForm::OnDpiChanged(int dpi, const RECT& suggested) {
+  // From the top-left corner, where the controls' places are measured; the scroll bars are
+  // settled again for the new extent.
+  ScrollTo(0, 0);
   scale_ = DpiScale(dpi);
   if (font_) SetFont(stored_font_);
   // The stored place at the new scale, for a later restore; the window itself is not moved there.
@@ -94,6 +97,7 @@ void TForm::OnDpiChanged(int dpi, const RECT& suggested) {
   for (TControl* control : controls_) control->ScaleChanged();
   SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateScrollBars();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 

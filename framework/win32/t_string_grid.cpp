@@ -40,6 +40,7 @@ TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Fo
                MAKELPARAM(TextOffset(), 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
+  CreateTips();
   ApplyCounts();
 }
 
@@ -71,6 +72,7 @@ void TStringGrid::SettingsChanged(Change change) {
     ApplyCounts();
     return;
   }
+  if (change == Change::kSizes || change == Change::kLines) UpdateTips();
   if (change == Change::kOptions && !HasOption(options_, goEditing)) CloseEditor();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -95,6 +97,7 @@ void TStringGrid::ApplyCounts() {
   }
   anchor_col_ = col_;
   anchor_row_ = row_;
+  UpdateTips();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -274,6 +277,16 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (header->hwndFrom == tips_.get() && header->code == TTN_GETDISPINFOW) {
+        OnTipText(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
+      }
+      return 0;
+    }
+    case WM_SIZE:
+      UpdateTips();
+      return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wparam);
       SendMessageW(editor_.get(), WM_SETFONT, wparam, lparam);
