@@ -40,6 +40,7 @@ TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Fo
                MAKELPARAM(TextOffset(), 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
+  CreateTips();
   ApplyCounts();
 }
 
@@ -78,16 +79,19 @@ void TStringGrid::SetRowCount(int count) {
 
 void TStringGrid::SetDefaultColWidth(int width) {
   default_col_width_ = std::max(width, 0);
+  UpdateTips();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TStringGrid::SetDefaultRowHeight(int height) {
   default_row_height_ = std::max(height, 0);
+  UpdateTips();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TStringGrid::SetGridLineWidth(int width) {
   grid_line_width_ = std::max(width, 0);
+  UpdateTips();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -138,6 +142,7 @@ void TStringGrid::ApplyCounts() {
   }
   anchor_col_ = col_;
   anchor_row_ = row_;
+  UpdateTips();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -317,6 +322,16 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (header->hwndFrom == tips_.get() && header->code == TTN_GETDISPINFOW) {
+        OnTipText(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
+      }
+      return 0;
+    }
+    case WM_SIZE:
+      UpdateTips();
+      return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wparam);
       SendMessageW(editor_.get(), WM_SETFONT, wparam, lparam);

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include <string>
 
 #include "framework/common/basic_types.h"
 #include "framework/common/cell_texts.h"
@@ -73,6 +77,10 @@ class TStringGrid : public TWinControl {
                                      UINT_PTR id, DWORD_PTR grid);
   LRESULT OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnPaint();
+  // Tooltips of cut cells, in grid_tips.cpp.
+  void CreateTips();
+  void UpdateTips();
+  void OnTipText(NMTTDISPINFOW& info);
   void OnKeyDown(WPARAM key);
   void OnChar(WPARAM character, LPARAM flags);
   void OnLeftButtonDown(LPARAM position);
@@ -121,4 +129,7 @@ class TStringGrid : public TWinControl {
   String text_before_editing_;   // what the open editor's cell held when it opened
   HFONT font_;                   // the form's, which it gives its controls
   WindowHandle editor_;
+  WindowHandle tips_;
+  std::size_t tip_count_ = 0;  // tools are numbered from 1 up to this
+  std::wstring tip_text_;      // the text of the tip being shown
 };
