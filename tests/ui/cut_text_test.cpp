@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 
@@ -13,13 +14,15 @@ namespace {
 
 class CutText : public MainWindowTest {
  protected:
-  // Rests the mouse on the cell of `column` and gives the tooltip that shows, if any.
+  // The tooltip that shows once the mouse has rested on the cell of `column`, if any. Qt asks for
+  // it with a help event at the place where the mouse rests, which the test sends at once.
   QString TooltipOfCell(int column) {
-    TStringGrid* grid = form_->StringGrid1;
-    QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(0, column)).center());
-    // A tooltip shows after the mouse has rested for a while; two seconds are ample.
-    const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000);
-    const QString text = shown ? QToolTip::text() : QString();
+    QWidget* cells = form_->StringGrid1->viewport();
+    const QPoint place =
+        form_->StringGrid1->visualRect(form_->StringGrid1->model()->index(0, column)).center();
+    QHelpEvent rest(QEvent::ToolTip, place, cells->mapToGlobal(place));
+    QApplication::sendEvent(cells, &rest);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     return text;
@@ -27,10 +30,6 @@ class CutText : public MainWindowTest {
 };
 
 TEST_F(CutText, ShowsTheWholeTextOfACutCellAsATooltip) {
-  // The headless compositor of the Wayland runs has no seat, and Qt shows no tooltip there.
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-    GTEST_SKIP() << "no tooltip shows on a compositor without a seat";
-  }
   const QString wide = "-2147483648-2147483648-2147483648";
   TypeRow({"12", wide});
   EXPECT_EQ(TooltipOfCell(1), wide);
