@@ -42,6 +42,27 @@ bool FitsALabel(const QString& text) {
   return true;
 }
 
+// The view lays each line out whole, and a line of many megabytes takes minutes and gigabytes;
+// so a very long line is shown as lines of this many characters, each wrapped in the view.
+constexpr qsizetype kViewLineCharacters = 1000;
+
+// `text` with a line break in every run of more than kViewLineCharacters characters without one,
+// never between the two halves of a surrogate pair.
+QString WithShortLines(const QString& text) {
+  QString shown;
+  shown.reserve(text.size() + text.size() / kViewLineCharacters);
+  qsizetype run = 0;
+  for (const QChar character : text) {
+    if (run >= kViewLineCharacters && character != u'\n' && !character.isLowSurrogate()) {
+      shown += u'\n';
+      run = 0;
+    }
+    shown += character;
+    run = character == u'\n' ? 0 : run + 1;
+  }
+  return shown;
+}
+
 QWidget* TextWidget(const QString& text, QWidget* parent) {
   const QFontMetrics metrics(parent->font());
   if (FitsALabel(text)) {
@@ -69,7 +90,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
   QPalette palette = view->palette();
   palette.setBrush(QPalette::Base, palette.window());  // reads like the label it stands for
   view->setPalette(palette);
-  view->setPlainText(text);
+  view->setPlainText(WithShortLines(text));
   view->setFixedSize(kTextColumns * metrics.averageCharWidth(), kViewLines * metrics.lineSpacing());
   return view;
 }
@@ -139,10 +160,10 @@ void ErrorBox::setVisible(bool visible) {
   }
 }
 
-void ShowErrorBox(const QString& caption, const QString& message) {
+void ShowErrorBox(const QString& caption, std::string_view message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   const QPointer<QWidget> active = QApplication::activeWindow();
-  ErrorBox box(caption, QString::fromStdString(WithFinalPeriod(message.toStdString())), active);
+  ErrorBox box(caption, QString::fromStdString(WithFinalPeriod(message)), active);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   // Not every platform activates the window under a closed box again by itself.
@@ -152,7 +173,7 @@ void ShowErrorBox(const QString& caption, const QString& message) {
 void ReportEventError(std::exception_ptr error) noexcept {
   try {
     if (Application) {
-      ShowErrorBox(Application->Title(), QString::fromStdString(ExceptionText(std::move(error))));
+      ShowErrorBox(Application->Title(), ExceptionText(std::move(error)));
     } else {
       std::fprintf(stderr, "%s\n", ExceptionText(std::move(error)).c_str());
     }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <exception>
+#include <string_view>
 
 class QAbstractButton;
 
@@ -36,7 +37,7 @@ class ErrorBox : public QDialog {
   QAbstractButton* ok_ = nullptr;
 };
 
-// Shows `message` by the error display's rules in a box captioned `caption`, modal for the whole
-// program and placed over the active window; then gives that window, and so the control that had
-// the focus in it, the focus back.
-void ShowErrorBox(const QString& caption, const QString& message);
+// Shows `message` (UTF-8) by the error display's rules in a box captioned `caption`, modal for the
+// whole program and placed over the active window; then gives that window, and so the control that
+// had the focus in it, the focus back.
+void ShowErrorBox(const QString& caption, std::string_view message);

@@ -2,14 +2,21 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <limits>
+#include <memory>
 
 #include "framework/common/cell_place.h"
 #include "framework/qt/grid_cells.h"
@@ -21,6 +28,17 @@ namespace {
 constexpr int kTextOffset = 2;
 // The most of a cell's text that its tooltip shows; a longer text shows its beginning and "…".
 constexpr qsizetype kTooltipCharacters = 2000;
+
+// The longest text the editor holds. A line edit lays its whole text out on every change and keeps
+// an undo step per inserted character, which for a pasted text of many megabytes takes minutes
+// and gigabytes; the cell itself holds a text of any length.
+constexpr qsizetype kEditorCharacters = 1'000'000;
+
+// Shown in an editor whose cell holds a longer text, in place of that text.
+QString TooLongToEdit(qsizetype length) {
+  return QStringLiteral("Текст слишком длинный для правки (%L1 знаков): ввод заменит его")
+      .arg(length);
+}
 
 // The first `length` characters of `text`, one fewer where the last would split a surrogate pair.
 QString Beginning(const QString& text, qsizetype length) {
@@ -99,10 +117,12 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   // Every change is stored in the cell at once, not only when the editor closes.
   const QPersistentModelIndex cell(index);
   GridCells* cells = cells_;
-  connect(editor, &QLineEdit::textChanged, editor, [cells, cell](const QString& text) {
+  connect(editor, &QLineEdit::textChanged, editor, [cells, cell, editor](const QString& text) {
+    editor->setToolTip({});  // a text typed in place of one too long to edit
     if (cell.isValid()) cells->SetText(cell.column(), cell.row(), text);
   });
   editor_ = editor;
+  editing_cell_ = cell;
   text_before_editing_ = cells_->Text(index.column(), index.row());
   return editor;
 }
@@ -110,13 +130,56 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* line = static_cast<QLineEdit*>(editor);
   const QString& text = cells_->Text(index.column(), index.row());
+  if (text.size() > kEditorCharacters) {
+    ShowTooLong(line, text.size());
+    return;
+  }
   // The view calls this again whenever the cell changes, which includes each keystroke stored
   // from this very editor; setting the same text again would move the caret.
   if (line->text() != text) line->setText(text);
 }
 
+// The editor stands empty for a text it cannot hold, and says so; what is typed replaces the text.
+void GridCellDelegate::ShowTooLong(QLineEdit* editor, qsizetype length) const {
+  const QSignalBlocker quiet(editor);  // the cell keeps its text until something is typed
+  editor->clear();
+  editor->setPlaceholderText(TooLongToEdit(length));
+  editor->setToolTip(editor->placeholderText());
+}
+
+// Puts `inserted` in place of the editor's selection, or at its caret. A text too long for the
+// editor goes to the cell directly, and the editor says it is too long. True if done here.
+bool GridCellDelegate::InsertedDirectly(QLineEdit* editor, const QString& inserted) const {
+  const QString& current = editor->text();
+  const qsizetype kept = current.size() - editor->selectedText().size();
+  if (kept + inserted.size() <= kEditorCharacters || !editing_cell_.isValid()) return false;
+  const qsizetype start =
+      editor->hasSelectedText() ? editor->selectionStart() : editor->cursorPosition();
+  const qsizetype end = start + editor->selectedText().size();
+  const QString text = current.left(start) + inserted + current.mid(end);
+  cells_->SetText(editing_cell_.column(), editing_cell_.row(), text);
+  ShowTooLong(editor, text.size());
+  return true;
+}
+
+// Esc, and a text stored past the editor: the cell takes `text` whatever the editor can hold.
+void GridCellDelegate::PutBack(QLineEdit* editor, const QString& text) const {
+  if (editing_cell_.isValid()) cells_->SetText(editing_cell_.column(), editing_cell_.row(), text);
+  if (text.size() > kEditorCharacters) {
+    ShowTooLong(editor, text.size());
+  } else {
+    const QSignalBlocker quiet(editor);
+    editor->setText(text);
+  }
+}
+
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                                     const QModelIndex& index) const {
+  // An editor standing in for a text too long for it holds nothing to store.
+  if (static_cast<QLineEdit*>(editor)->text().isEmpty() &&
+      cells_->Text(index.column(), index.row()).size() > kEditorCharacters) {
+    return;
+  }
   cells_->SetText(index.column(), index.row(), static_cast<QLineEdit*>(editor)->text());
 }
 
@@ -187,6 +250,19 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
   return true;
 }
 
+// The line edit's own menu, whose Paste takes a long text past the editor as Ctrl+V does.
+void GridCellDelegate::ShowContextMenu(QLineEdit* editor, const QPoint& where) const {
+  const std::unique_ptr<QMenu> menu(editor->createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() != QLatin1String("edit-paste")) continue;
+    action->disconnect();
+    connect(action, &QAction::triggered, editor, [this, editor] {
+      if (!InsertedDirectly(editor, QApplication::clipboard()->text())) editor->paste();
+    });
+  }
+  menu->exec(where);
+}
+
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   // Switching to another window leaves the editor open, with its text and caret; it closes only
   // when the focus moves to another control of this window.
@@ -209,9 +285,26 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
     // the way every keystroke is.
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
       if (auto* editor = qobject_cast<QLineEdit*>(object)) {
-        editor->setText(text_before_editing_);
+        PutBack(editor, text_before_editing_);
         emit closeEditor(editor, NoHint);
       }
+      return true;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+      auto* editor = qobject_cast<QLineEdit*>(object);
+      if (editor && InsertedDirectly(editor, QApplication::clipboard()->text())) return true;
+    }
+  }
+  // The other ways a text is pasted: the context menu, and the selection with the middle button.
+  if (auto* editor = qobject_cast<QLineEdit*>(object); editor && editor == editor_) {
+    if (event->type() == QEvent::ContextMenu) {
+      ShowContextMenu(editor, static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QApplication::clipboard()->supportsSelection() &&
+        InsertedDirectly(editor, QApplication::clipboard()->text(QClipboard::Selection))) {
       return true;
     }
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -38,7 +39,13 @@ class GridCellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  void ShowTooLong(QLineEdit* editor, qsizetype length) const;
+  bool InsertedDirectly(QLineEdit* editor, const QString& inserted) const;
+  void PutBack(QLineEdit* editor, const QString& text) const;
+  void ShowContextMenu(QLineEdit* editor, const QPoint& where) const;
+
   GridCells* cells_;
   mutable QPointer<QLineEdit> editor_;
-  mutable QString text_before_editing_;  // what the open editor's cell held when it opened
+  mutable QPersistentModelIndex editing_cell_;  // the open editor's cell
+  mutable QString text_before_editing_;         // what the open editor's cell held when it opened
 };

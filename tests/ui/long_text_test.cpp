@@ -2,6 +2,10 @@
 // whole in one error box, the box fits on the screen and closes, and the window goes on.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <fstream>
+#include <string>
+
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
@@ -48,5 +52,80 @@ INSTANTIATE_TEST_SUITE_P(MillionCharacters, LongTexts,
                                          LongCase{"Words", QString("123456789 ").repeated(100'000)},
                                          LongCase{"Cyrillic", QString("число").repeated(200'000)}),
                          CaseName{});
+
+// The most memory the process has held since the last ResetPeakMemory(), in bytes.
+std::size_t PeakMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+// Makes the peak the memory held now.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+class HugePaste : public MainWindowTest {
+ protected:
+  // A hundred million characters: far more than the cell's editor holds.
+  const QString text_ = QString("1234567890").repeated(10'000'000);
+};
+
+// The cell takes the text whole while its editor stands empty and says why; the error box quotes
+// it whole; the memory stays within a few times the text's size; the window goes on.
+TEST_F(HugePaste, TheCellHoldsItAndTheWindowGoesOn) {
+  if (!PutOnClipboard(text_)) GTEST_SKIP() << kNoClipboard;
+  const std::size_t bound = 10 * static_cast<std::size_t>(text_.size());
+  ResetPeakMemory();
+  const std::size_t before_paste = PeakMemory();
+  Key(Qt::Key_F2);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  auto* editor = qobject_cast<QLineEdit*>(form_->StringGrid1->CellEditor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->text().isEmpty());
+  EXPECT_TRUE(editor->placeholderText().contains(QStringLiteral("100 000 000")) ||
+              editor->placeholderText().contains(QStringLiteral("100,000,000")) ||
+              editor->placeholderText().contains(QStringLiteral("100000000")))
+      << editor->placeholderText().toStdString();
+  Key(Qt::Key_Return);
+  EXPECT_LT(PeakMemory() - before_paste, bound);
+  EXPECT_TRUE(QString::fromStdString(form_->StringGrid1->Cells(0, 0)) == text_);
+
+  // Opened again, the editor stands empty once more, and Enter leaves the text as it was.
+  Key(Qt::Key_F2);
+  ASSERT_NE(form_->StringGrid1->CellEditor(), nullptr);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(form_->StringGrid1->Cells(0, 0).size(), static_cast<std::size_t>(text_.size()));
+
+  ResetPeakMemory();
+  const std::size_t before_find = PeakMemory();
+  const std::vector<ShownBox> boxes = CloseBoxesShownBy([&] { ClickFind(); });
+  EXPECT_LT(PeakMemory() - before_find, bound);
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_TRUE(boxes[0].text == "'" + text_ + "' is not a valid integer value.");
+  EXPECT_TRUE(boxes[0].screen.contains(boxes[0].frame));
+
+  TypeRow({"1", "2", "3", "4", "5"});
+  EXPECT_TRUE(CloseBoxesShownBy([&] { ClickFind(); }).empty());
+  EXPECT_EQ(Row(form_->StringGrid2), QStringList({"6", "2", "8", "4", "10"}));
+  EXPECT_TRUE(form_->close());
+}
+
+// Esc after such a paste puts back what the cell held; typing in the empty editor replaces it.
+TEST_F(HugePaste, EscPutsBackAndTypingReplaces) {
+  if (!PutOnClipboard(text_)) GTEST_SKIP() << kNoClipboard;
+  TypeInto(0, "7");
+  Key(Qt::Key_F2);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), "7");
+
+  PasteIntoFocusedCell();
+  ASSERT_EQ(form_->StringGrid1->Cells(0, 0).size(), static_cast<std::size_t>(text_.size() + 1));
+  Key(Qt::Key_F2);
+  TypeKeys("42");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(form_->StringGrid1->Cells(0, 0), "42");
+}
 
 }  // namespace
