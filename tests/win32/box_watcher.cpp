@@ -16,6 +16,16 @@ BOOL CALLBACK FindBox(HWND window, LPARAM found) {
   return TRUE;
 }
 
+bool OkOnScreen(HWND box) {
+  RECT ok{};
+  if (!GetWindowRect(GetDlgItem(box, IDOK), &ok)) return false;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+  RECT within{};
+  return IntersectRect(&within, &ok, &monitor.rcWork) && EqualRect(&within, &ok);
+}
+
 }  // namespace
 
 BoxWatcher::BoxWatcher(HWND form)
@@ -31,11 +41,14 @@ void BoxWatcher::Watch() {
       Sleep(10);
       continue;
     }
-    wchar_t text[512] = {};
+    std::wstring text(
+        static_cast<std::size_t>(SendDlgItemMessageW(box, 0xFFFF, WM_GETTEXTLENGTH, 0, 0)) + 1,
+        L'\0');
+    text.resize(GetDlgItemTextW(box, 0xFFFF, text.data(), static_cast<int>(text.size())));
     wchar_t caption[256] = {};
-    GetDlgItemTextW(box, 0xFFFF, text, 512);  // the message box's text
     GetWindowTextW(box, caption, 256);
-    boxes_.push_back({caption, text, GetWindow(box, GW_OWNER), IsWindowEnabled(form_) != 0});
+    boxes_.push_back(
+        {caption, text, GetWindow(box, GW_OWNER), IsWindowEnabled(form_) != 0, OkOnScreen(box)});
     SetForegroundWindow(box);
     INPUT keys[2] = {};
     keys[0].type = keys[1].type = INPUT_KEYBOARD;

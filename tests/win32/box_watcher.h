@@ -15,6 +15,7 @@ struct ShownBox {
   std::wstring text;
   HWND owner = nullptr;
   bool form_enabled = true;
+  bool ok_on_screen = false;  // the whole OK button lies within the screen's work area
 };
 
 // Finds each message box that the GUI thread shows, reads it and closes it with Enter. A box is
