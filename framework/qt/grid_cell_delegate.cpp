@@ -4,27 +4,36 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <limits>
 
 #include "framework/common/cell_place.h"
 #include "framework/qt/grid_cells.h"
+#include "framework/qt/palette_contrast.h"
 
 namespace {
 
 // Where a cell's text starts, from the cell's top-left corner.
 constexpr int kTextOffset = 2;
+// The most of a cell's text that its tooltip shows; a longer text shows its beginning and "…".
+constexpr qsizetype kTooltipCharacters = 2000;
+
+// The first `length` characters of `text`, one fewer where the last would split a surrogate pair.
+QString Beginning(const QString& text, qsizetype length) {
+  if (text.size() <= length) return text;
+  if (length > 0 && text.at(length - 1).isHighSurrogate()) --length;
+  return text.left(length);
+}
 
 // The part of `text` that can show in a cell `width` pixels wide: a very long text is not laid
 // out whole for every paint. No visible character is narrower than a pixel, so twice the width
-// is ample; a surrogate pair is never split.
+// is ample.
 QString VisiblePart(const QString& text, int width) {
-  const qsizetype limit = 2 * static_cast<qsizetype>(std::max(width, 0)) + 8;
-  if (text.size() <= limit) return text;
-  qsizetype length = limit;
-  if (text.at(length - 1).isHighSurrogate()) --length;
-  return text.left(length);
+  return Beginning(text, 2 * static_cast<qsizetype>(std::max(width, 0)) + 8);
 }
 
 // How a cell is painted: its background and the colour of its text.
@@ -38,21 +47,19 @@ CellLook PlainLook(const QPalette& palette) {
 }
 
 // Selected cells of the grid that has the keyboard focus take the selection colour; those of any
-// other grid the inactive selection colour. Where a palette gives both the same colour (Fusion's
-// does), the inactive one is the selection colour blended half into the cell background, so that
-// the grid that takes the typing is always the one that stands out.
+// other grid a grey of the palette that stands out from the cells by 3 : 1 (the inactive
+// selection colour of many palettes is the active one, or a pale tint of it, which does not),
+// with whichever text colour reads better on it.
 CellLook SelectedLook(const QPalette& palette, bool focused_grid) {
   const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
   if (focused_grid) return {active, palette.color(QPalette::Active, QPalette::HighlightedText)};
-  QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
-  if (inactive == active) {
-    const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
-    inactive =
-        QColor::fromRgbF((active.redF() + base.redF()) / 2, (active.greenF() + base.greenF()) / 2,
-                         (active.blueF() + base.blueF()) / 2);
-    return {inactive, palette.color(QPalette::Inactive, QPalette::Text)};
-  }
-  return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+  const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
+  const QColor text = palette.color(QPalette::Inactive, QPalette::Text);
+  const QColor grey = StandingOut({palette.color(QPalette::Inactive, QPalette::Mid),
+                                   palette.color(QPalette::Inactive, QPalette::Dark),
+                                   palette.color(QPalette::Inactive, QPalette::Shadow), text},
+                                  base);
+  return {grey, ReadableOn(grey, text, base)};
 }
 
 // Whether the keyboard focus is in `view` (on it or in its open editor) in the active window.
@@ -157,6 +164,27 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     DrawFocusFrame(painter, cell, look.text);
   }
   painter->restore();
+}
+
+bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() != QEvent::ToolTip || !index.isValid()) {
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+  const QRect cell = view->visualRect(index);
+  const int room = cell.width() - kTextOffset;
+  const QString& text = cells_->Text(index.column(), index.row());
+  const QString shown = VisiblePart(text, room);
+  if (shown.size() < text.size() || QFontMetrics(option.font).horizontalAdvance(shown) > room) {
+    // Beyond what a screen holds, a tooltip only takes long to lay out.
+    const QString tip = text.size() <= kTooltipCharacters
+                            ? text
+                            : Beginning(text, kTooltipCharacters) + QChar(0x2026);
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), cell);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -17,6 +17,7 @@
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
 #include "framework/qt/grid_cells.h"
+#include "framework/qt/palette_contrast.h"
 
 namespace {
 
@@ -73,39 +74,23 @@ void TStringGrid::SetCells(int column, int row, const String& text) {
   cells_->SetText(column, row, QString::fromStdString(text));
 }
 
-void TStringGrid::SetColCount(int count) {
-  col_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetRowCount(int count) {
-  row_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  default_col_width_ = std::max(width, 0);
-  ApplySizes();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  default_row_height_ = std::max(height, 0);
-  ApplySizes();
-}
-
-void TStringGrid::SetGridLineWidth(int width) {
-  grid_line_width_ = std::max(width, 0);
-  ApplyOptions();
-}
-
-void TStringGrid::SetOptions(GridOptions options) {
-  options_ = options;
-  ApplyOptions();
+void TStringGrid::SettingsChanged(Change change) {
+  switch (change) {
+    case Change::kCounts:
+      ApplyCounts();
+      break;
+    case Change::kSizes:
+      ApplySizes();
+      break;
+    case Change::kLines:
+    case Change::kOptions:
+      ApplyOptions();
+      break;
+  }
 }
 
 void TStringGrid::Loaded() const {
-  RefuseWhatGridsDoNotHonour(window()->objectName().toStdString(), objectName().toStdString(),
-                             fixed_cols_, fixed_rows_, options_);
+  RefuseWhatIsNotHonoured(window()->objectName().toStdString(), objectName().toStdString());
 }
 
 int TStringGrid::Col() const { return currentIndex().column(); }
@@ -394,8 +379,14 @@ void TStringGrid::DrawGridLines() {
   if (ColumnLine() == 0 && RowLine() == 0) return;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  const QColor colour = QColor::fromRgba(
-      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  // The style's line colour where it stands out from the cells by 3 : 1, else a darker grey of
+  // the palette: some styles draw their lines in a tint too pale to see.
+  const QColor colour = StandingOut(
+      {QColor::fromRgba(
+           static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))),
+       palette().color(QPalette::Mid), palette().color(QPalette::Dark),
+       palette().color(QPalette::Shadow), palette().color(QPalette::Text)},
+      palette().color(QPalette::Base));
   const qreal ratio = viewport()->devicePixelRatioF();
   const auto device_pixels = [ratio](int line) {
     return line > 0 ? std::max(1, static_cast<int>(line * ratio)) : 0;
