@@ -1,18 +1,5 @@
 #include "framework/common/show_state.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
-namespace {
-constexpr int kShowNormal = 1;
-constexpr int kShowMinimized = 2;
-constexpr int kShowMaximized = 3;
-constexpr int kMinimize = 6;
-constexpr int kShowMinimizedNoActivate = 7;
-constexpr int kForceMinimize = 11;
-}  // namespace
-
 ShowState ShowStateFor(int show_command) {
   switch (show_command) {
     case kShowMaximized:
@@ -27,14 +14,4 @@ ShowState ShowStateFor(int show_command) {
     default:
       return ShowState::kNormal;
   }
-}
-
-int LauncherShowCommand() {
-#ifdef _WIN32
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  GetStartupInfoW(&startup);
-  if (startup.dwFlags & STARTF_USESHOWWINDOW) return startup.wShowWindow;
-#endif
-  return kShowNormal;
 }

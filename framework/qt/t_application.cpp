@@ -51,6 +51,9 @@ constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
 
 }  // namespace
 
+// Linux launchers pass no show command.
+int LauncherShowCommand() { return kShowNormal; }
+
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<GuardedApplication>(argc, argv)),
       title_(DefaultTitle(QCoreApplication::applicationFilePath())) {

@@ -73,6 +73,13 @@ class DisabledWindows {
 
 }  // namespace
 
+int LauncherShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : kShowNormal;
+}
+
 void ReportEventError(std::exception_ptr error) noexcept {
   if (Application) {
     Application->HandleException(std::move(error));

@@ -64,3 +64,10 @@ void TLabel::Paint(HDC dc) const {
             DT_SINGLELINE | DT_LEFT | DT_TOP);
   SelectObject(dc, old_font);
 }
+
+bool TLabel::SetFocusControl(TObject* control) {
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (!windowed) return false;
+  focus_control_ = windowed;
+  return true;
+}

@@ -67,68 +67,23 @@ void TStringGrid::NotifyTextChanged(int column, int row) {
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, child);
 }
 
-void TStringGrid::SetColCount(int count) {
-  col_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetRowCount(int count) {
-  row_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  default_col_width_ = std::max(width, 0);
-  UpdateTips();
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  default_row_height_ = std::max(height, 0);
-  UpdateTips();
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TStringGrid::SetGridLineWidth(int width) {
-  grid_line_width_ = std::max(width, 0);
-  UpdateTips();
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TStringGrid::SetOptions(GridOptions options) {
-  options_ = options;
-  if (!(options_ & goEditing)) CloseEditor();
+void TStringGrid::SettingsChanged(Change change) {
+  if (change == Change::kCounts) {
+    ApplyCounts();
+    return;
+  }
+  if (change == Change::kSizes || change == Change::kLines) UpdateTips();
+  if (change == Change::kOptions && !HasOption(options_, goEditing)) CloseEditor();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
-  using Setter = void (TStringGrid::*)(int);
-  static constexpr std::pair<std::string_view, Setter> kNumbers[] = {
-      {"ColCount", &TStringGrid::SetColCount},
-      {"RowCount", &TStringGrid::SetRowCount},
-      {"FixedCols", &TStringGrid::SetFixedCols},
-      {"FixedRows", &TStringGrid::SetFixedRows},
-      {"DefaultColWidth", &TStringGrid::SetDefaultColWidth},
-      {"DefaultRowHeight", &TStringGrid::SetDefaultRowHeight},
-      {"GridLineWidth", &TStringGrid::SetGridLineWidth},
-  };
-  for (const auto& [name, setter] : kNumbers) {
-    if (setting.name != name) continue;
-    const auto* number = StoredAs<std::int32_t>(setting);
-    if (!number) return SettingResult::kUnfitValue;
-    (this->*setter)(*number);
-    return SettingResult::kApplied;
-  }
-  if (setting.name != "Options") return TWinControl::ApplySetting(setting);
-  const std::optional<GridOptions> options = StoredGridOptions(setting.value);
-  if (!options) return SettingResult::kUnfitValue;
-  SetOptions(*options);
-  return SettingResult::kApplied;
+  const SettingResult result = ApplyGridSetting(setting);
+  return result == SettingResult::kUnknownSetting ? TWinControl::ApplySetting(setting) : result;
 }
 
 void TStringGrid::Loaded() const {
-  RefuseWhatGridsDoNotHonour(Owner() ? Owner()->Name() : String(), Name(), fixed_cols_, fixed_rows_,
-                             options_);
+  RefuseWhatIsNotHonoured(Owner() ? Owner()->Name() : "", Name());
 }
 
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell

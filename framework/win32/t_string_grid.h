@@ -10,13 +10,13 @@
 
 #include "framework/common/basic_types.h"
 #include "framework/common/cell_texts.h"
-#include "framework/common/grid_options.h"
+#include "framework/common/grid_settings.h"
 #include "framework/win32/t_control.h"
 #include "framework/win32/window_handle.h"
 
 class TForm;
 
-class TStringGrid : public TWinControl {
+class TStringGrid : public TWinControl, public GridSettings {
  public:
   static constexpr const char* kClassName = "TStringGrid";
 
@@ -28,26 +28,7 @@ class TStringGrid : public TWinControl {
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
   void SetCells(int column, int row, const String& text);
 
-  int ColCount() const { return col_count_; }
-  void SetColCount(int count);
-  int RowCount() const { return row_count_; }
-  void SetRowCount(int count);
-  // As stored; anything but 0 is refused at load.
-  int FixedCols() const { return fixed_cols_; }
-  void SetFixedCols(int count) { fixed_cols_ = count; }
-  int FixedRows() const { return fixed_rows_; }
-  void SetFixedRows(int count) { fixed_rows_ = count; }
-  int DefaultColWidth() const { return default_col_width_; }
-  void SetDefaultColWidth(int width);
-  int DefaultRowHeight() const { return default_row_height_; }
-  void SetDefaultRowHeight(int height);
-  int GridLineWidth() const { return grid_line_width_; }
-  void SetGridLineWidth(int width);
-  GridOptions Options() const { return options_; }
-  void SetOptions(GridOptions options);
-
-  // The grid's own settings as a form description stores them: the counts and sizes as numbers,
-  // Options as option names ("goEditing|goTabs"); besides what every control takes.
+  // The grid's own settings as a form description stores them, besides what every control takes.
   SettingResult ApplySetting(const StoredSetting& setting) override;
   // Once the stored description has been read into the grid, throws EReadError naming each
   // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
@@ -72,6 +53,7 @@ class TStringGrid : public TWinControl {
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };
 
+  void SettingsChanged(Change change) override;
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
                                      UINT_PTR id, DWORD_PTR grid);
@@ -111,14 +93,6 @@ class TStringGrid : public TWinControl {
   bool HitCell(POINT point, int& column, int& row) const;
   std::size_t Index(int column, int row) const;
 
-  int col_count_ = 5;
-  int row_count_ = 5;
-  int fixed_cols_ = kGridFixedCells;
-  int fixed_rows_ = kGridFixedCells;
-  int default_col_width_ = 64;
-  int default_row_height_ = 24;
-  int grid_line_width_ = 1;
-  GridOptions options_ = kDefaultGridOptions;
   CellTexts<String> cells_{col_count_, row_count_};
   int col_ = 0;
   int row_ = 0;
