@@ -1,50 +1,18 @@
 #include "framework/win32/editor_accessible.h"
 
-#include <atomic>
 #include <string>
 #include <utility>
 
+#include "framework/win32/accessible_object.h"
 #include "framework/win32/utf16.h"
 
 namespace {
 
 // Passes everything to the system's object but the editor's own name.
-class EditorAccessible final : public IAccessible {
+class EditorAccessible final : public AccessibleObject {
  public:
   EditorAccessible(IAccessible* system, std::wstring name)
       : system_(system), name_(std::move(name)) {}
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (!object) return E_POINTER;
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: the object is used through its own interface only.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    return E_NOTIMPL;
-  }
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -114,11 +82,10 @@ class EditorAccessible final : public IAccessible {
   }
 
  private:
-  ~EditorAccessible() { system_->Release(); }
+  ~EditorAccessible() override { system_->Release(); }
 
   IAccessible* system_;  // one reference, owned
   std::wstring name_;
-  std::atomic<ULONG> references_{1};
 };
 
 }  // namespace

@@ -293,27 +293,24 @@ class Win32GridAccessibility : public Win32Grid {
     EXPECT_EQ(result, S_OK) << "the grid's accessible object was not found";
     return SUCCEEDED(result) ? object : nullptr;
   }
-  static std::string Name(IAccessible& object, long child) {
-    VARIANT id;
-    VariantInit(&id);
-    id.vt = VT_I4;
-    id.lVal = child;
-    BSTR name = nullptr;
-    if (FAILED(object.get_accName(id, &name))) return "(failed)";
-    std::string text = name ? FromUtf16(std::wstring_view(name, SysStringLen(name))) : "";
-    SysFreeString(name);
-    return text;
-  }
-  static std::string Description(IAccessible& object, long child) {
+  // A text the object gives of a child: its name, description or value.
+  using TextOf = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+  static std::string Text(IAccessible& object, long child, TextOf text_of) {
     VARIANT id;
     VariantInit(&id);
     id.vt = VT_I4;
     id.lVal = child;
     BSTR text = nullptr;
-    if (FAILED(object.get_accDescription(id, &text))) return "(failed)";
+    if (FAILED((object.*text_of)(id, &text))) return "(failed)";
     std::string result = text ? FromUtf16(std::wstring_view(text, SysStringLen(text))) : "";
     SysFreeString(text);
     return result;
+  }
+  static std::string Name(IAccessible& object, long child) {
+    return Text(object, child, &IAccessible::get_accName);
+  }
+  static std::string Description(IAccessible& object, long child) {
+    return Text(object, child, &IAccessible::get_accDescription);
   }
   static long State(IAccessible& object, long child) {
     VARIANT id;
@@ -364,14 +361,7 @@ TEST_F(Win32GridAccessibility, TheOpenEditorIsNamedAfterItsGridAndColumn) {
                                  __uuidof(IAccessible), reinterpret_cast<void**>(&editor)),
       S_OK);
   EXPECT_EQ(Name(*editor, CHILDID_SELF), "Исходный массив, столбец 2 из 5");
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR value = nullptr;
-  ASSERT_EQ(editor->get_accValue(self, &value), S_OK);
-  EXPECT_EQ(FromUtf16(std::wstring_view(value, SysStringLen(value))), "7");
-  SysFreeString(value);
+  EXPECT_EQ(Text(*editor, CHILDID_SELF, &IAccessible::get_accValue), "7");
   editor->Release();
 }
 
