@@ -62,6 +62,13 @@ std::size_t PeakMemory() {
   return 0;
 }
 
+// AddressSanitizer keeps this much freed memory from reuse, which counts as held.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kAllocatorQuarantine = std::size_t{256} << 20;
+#else
+constexpr std::size_t kAllocatorQuarantine = 0;
+#endif
+
 // Makes the peak the memory held now.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -75,7 +82,7 @@ class HugePaste : public MainWindowTest {
 // it whole; the memory stays within a few times the text's size; the window goes on.
 TEST_F(HugePaste, TheCellHoldsItAndTheWindowGoesOn) {
   if (!PutOnClipboard(text_)) GTEST_SKIP() << kNoClipboard;
-  const std::size_t bound = 10 * static_cast<std::size_t>(text_.size());
+  const std::size_t bound = 10 * static_cast<std::size_t>(text_.size()) + kAllocatorQuarantine;
   ResetPeakMemory();
   const std::size_t before_paste = PeakMemory();
   Key(Qt::Key_F2);
