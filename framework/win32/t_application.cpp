@@ -11,7 +11,6 @@
 #include "framework/common/event_dispatch.h"
 #include "framework/common/show_state.h"
 #include "framework/win32/focus_keys.h"
-#include "framework/win32/long_message_box.h"
 #include "framework/win32/utf16.h"
 
 TApplication* Application = nullptr;
@@ -203,11 +202,7 @@ void TApplication::ShowException(const String& message) {
   if (!enabled.complete) throw std::bad_alloc();
   {
     const DisabledWindows disabled(std::move(enabled.windows));
-    if (FitsAMessageBox(text)) {
-      MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
-    } else {
-      ShowLongMessageBox(handle_, caption, text);
-    }
+    MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
   }
   if (active && IsWindow(active)) SetActiveWindow(active);
 }

@@ -35,7 +35,7 @@ void ClickOn(HWND window) {
   SendInput(3, clicks, sizeof(INPUT));
 }
 
-class Win32FindWindow : public testing::Test {
+class Win32ErrorBox : public testing::TestWithParam<ErrorCase> {
  protected:
   // A click on "Найти" with the mouse.
   void ClickFind() {
@@ -45,8 +45,6 @@ class Win32FindWindow : public testing::Test {
 
   GridWindow window_;
 };
-
-class Win32ErrorBox : public Win32FindWindow, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(Win32ErrorBox, QuotesTheCellAndGivesTheFocusBack) {
   if (*GetParam().typed) window_.Type(GetParam().typed);
@@ -74,33 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                               L"'Ж中' is not a valid integer value."},
                     ErrorCase{"NeverWritten", "", L"'' is not a valid integer value."}),
     CaseName());
-
-// A text far too long for a message box is quoted whole in a box of the screen's size, whose OK
-// button can be reached, and closed with Enter like any other; then the window goes on.
-TEST_F(Win32FindWindow, QuotesAMillionCharactersInABoxThatFitsTheScreen) {
-  for (const std::string& text : {std::string(1'000'000, '7') + "x", [] {
-                                    std::string words;
-                                    for (int i = 0; i < 100'000; ++i) words += "123456789 ";
-                                    return words;
-                                  }()}) {
-    window_.StringGrid1().SetCells(0, 0, text);
-    BoxWatcher watcher(window_.Form().Handle());
-    ClickFind();
-    const std::vector<ShownBox> boxes = watcher.Boxes();
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_TRUE(boxes[0].text == ToUtf16("'" + text + "' is not a valid integer value."));
-    EXPECT_EQ(boxes[0].caption, L"win32_application_tests");
-    EXPECT_EQ(boxes[0].owner, Application->Handle());
-    EXPECT_FALSE(boxes[0].form_enabled);
-    EXPECT_TRUE(boxes[0].ok_on_screen);
-    EXPECT_EQ(GetFocus(), window_.Button1());
-  }
-  for (int column = 0; column < 5; ++column) {
-    window_.StringGrid1().SetCells(column, 0, std::to_string(column + 1));
-  }
-  ClickFind();
-  EXPECT_EQ(window_.StringGrid2().Cells(0, 0), "6");
-}
 
 // The program itself, started by a launcher that asks for a show state, then closed.
 class Win32Program : public testing::Test {
