@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs both suites: the Find command, and
+# Builds the benchmarks in build-bench/ (as the package builds the program) and runs both suites: the Find command, and
 # start-up (scripts/bench-startup.sh), whose figures are ratios against a bare Qt window measured
 # in the same run, so that the load of a shared machine falls on both sides. Raw results stay in
 # build-bench/results/.
