@@ -11,19 +11,22 @@
 
 #include "framework/common/basic_types.h"
 #include "framework/common/form_builder.h"
+#include "framework/common/grid_options.h"
 #include "framework/common/program_frame.h"
 #include "framework/common/published_members.h"
 #include "framework/platform.h"
 
 namespace framework_interface {
 
-// The type of a pointer to a member of `Class` whose own type is `Type`, such as
-// Member<TStringGrid, int() const> for `int TStringGrid::ColCount() const`.
-template <class Class, class Type>
-using Member = Type Class::*;
+// Whether a pointer to a member is one of `Class`, or of a class that it derives from, whose own
+// type is `Type`, such as `int() const` for `int TStringGrid::ColCount() const`.
+template <class Pointer, class Class, class Type>
+struct IsMemberOf : std::false_type {};
+template <class Owner, class Class, class Type>
+struct IsMemberOf<Type Owner::*, Class, Type> : std::is_base_of<Owner, Class> {};
 
 template <auto member, class Class, class Type>
-inline constexpr bool kHas = std::is_same_v<decltype(member), Member<Class, Type>>;
+inline constexpr bool kHas = IsMemberOf<decltype(member), Class, Type>::value;
 
 // The name by which a stored description gives the class of a control.
 template <class Class>
@@ -66,12 +69,14 @@ static_assert(std::is_base_of_v<TObject, TStringGrid> &&
 // A label with AutoSize takes the size of its caption.
 static_assert(framework_interface::kHas<&TLabel::AutoSize, TLabel, bool() const>);
 static_assert(framework_interface::kHas<&TLabel::SetAutoSize, TLabel, void(bool)>);
+// The control that a label names, which takes the focus for it.
+static_assert(framework_interface::kHas<&TLabel::SetFocusControl, TLabel, bool(TObject*)>);
 
 // A button calls its OnClick handler with itself as Sender.
 static_assert(framework_interface::kHas<&TButton::SetOnClick, TButton, void(TNotifyEvent)>);
 
-// A string grid: cell texts by column and row, its counts and sizes, the focused column and
-// whether its cell editor is open. Loaded refuses, by name, what the grid would not honour.
+// A string grid: cell texts by column and row, its counts, sizes and options, the focused column
+// and whether its cell editor is open. Loaded refuses, by name, what the grid would not honour.
 static_assert(framework_interface::kHas<&TStringGrid::Cells, TStringGrid, String(int, int) const>);
 static_assert(
     framework_interface::kHas<&TStringGrid::SetCells, TStringGrid, void(int, int, const String&)>);
@@ -89,6 +94,8 @@ static_assert(framework_interface::kHas<&TStringGrid::DefaultRowHeight, TStringG
 static_assert(framework_interface::kHas<&TStringGrid::SetDefaultRowHeight, TStringGrid, void(int)>);
 static_assert(framework_interface::kHas<&TStringGrid::GridLineWidth, TStringGrid, int() const>);
 static_assert(framework_interface::kHas<&TStringGrid::SetGridLineWidth, TStringGrid, void(int)>);
+static_assert(framework_interface::kHas<&TStringGrid::Options, TStringGrid, GridOptions() const>);
+static_assert(framework_interface::kHas<&TStringGrid::SetOptions, TStringGrid, void(GridOptions)>);
 static_assert(framework_interface::kHas<&TStringGrid::Col, TStringGrid, int() const>);
 static_assert(framework_interface::kHas<&TStringGrid::EditorMode, TStringGrid, bool() const>);
 static_assert(framework_interface::kHas<&TStringGrid::Loaded, TStringGrid, void() const>);

@@ -1,7 +1,9 @@
 // Renders the main window at work, a row typed and its result, inside a window frame, to a PNG
-// file for the README and the desktop metainfo. It types and clicks with real key and mouse
-// events on the offscreen platform, so it needs no display. Run it with QT_SCALE_FACTOR=2 for a
-// picture as wide as software centres ask for (at least 620 pixels).
+// file for the README and the desktop metainfo; or, with --check, compares the picture it would
+// draw with the committed one, so that a change to the window cannot leave that one stale. It
+// types and clicks with real key and mouse events on the offscreen platform, so it needs no
+// display. Run it with QT_SCALE_FACTOR=2 for a picture as wide as software centres ask for (at
+// least 620 pixels).
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "framework/common/program_frame.h"
 #include "framework/qt/t_application.h"
@@ -68,19 +71,66 @@ QPixmap Framed(QWidget* window) {
   return framed;
 }
 
+// The share of pixels that may differ between the drawn picture and the committed one: glyph
+// edges drawn by another version of the font or its renderer. A changed window differs in whole
+// cells, captions or frames, far more.
+constexpr double kDifferingPixelsAllowed = 0.005;
+
+// Whether a pixel differs from the other by more than anti-aliasing does in any channel.
+bool Differs(QRgb drawn, QRgb committed) {
+  constexpr int kChannelTolerance = 48;
+  return std::abs(qRed(drawn) - qRed(committed)) > kChannelTolerance ||
+         std::abs(qGreen(drawn) - qGreen(committed)) > kChannelTolerance ||
+         std::abs(qBlue(drawn) - qBlue(committed)) > kChannelTolerance;
+}
+
+// Compares the drawn picture with the committed one, saying how far they differ.
+bool MatchesCommitted(const QImage& drawn, const QString& path) {
+  const QImage committed = QImage(path).convertToFormat(QImage::Format_RGB32);
+  if (committed.size() != drawn.size()) {
+    std::fprintf(stderr, "%s is %d x %d pixels; the window draws %d x %d\n", qPrintable(path),
+                 committed.width(), committed.height(), drawn.width(), drawn.height());
+    return false;
+  }
+  const QImage current = drawn.convertToFormat(QImage::Format_RGB32);
+  qint64 differing = 0;
+  for (int y = 0; y < current.height(); ++y) {
+    for (int x = 0; x < current.width(); ++x) {
+      if (Differs(current.pixel(x, y), committed.pixel(x, y))) ++differing;
+    }
+  }
+  const double share = static_cast<double>(differing) / (current.width() * current.height());
+  std::fprintf(stderr, "%lld pixels (%.2f %%) differ from %s\n", static_cast<long long>(differing),
+               share * 100, qPrintable(path));
+  return share <= kDifferingPixelsAllowed;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  const bool check = argc == 3 && std::string_view(argv[1]) == "--check";
+  if (argc != 2 && !check) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png | %s --check COMMITTED.png\n", argv[0], argv[0]);
     return 2;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  const QString output = QString::fromLocal8Bit(argv[1]);
-  return RunProgram(argc, argv, [&] {
+  const QString path = QString::fromLocal8Bit(argv[argc - 1]);
+  bool matches = true;
+  const int exit_code = RunProgram(argc, argv, [&] {
     Application->CreateForm(Form1);
     Form1->show();
     TypeRowAndFind();
-    if (!Framed(Form1).save(output)) throw std::runtime_error("cannot write the picture");
+    const QImage picture = Framed(Form1).toImage();
+    if (check) {
+      matches = MatchesCommitted(picture, path);
+    } else if (!picture.save(path)) {
+      throw std::runtime_error("cannot write the picture");
+    }
   });
+  if (exit_code == 0 && !matches) {
+    std::fprintf(stderr,
+                 "The window has changed: redraw the picture with the screenshot target.\n");
+    return 1;
+  }
+  return exit_code;
 }

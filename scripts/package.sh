@@ -1,26 +1,71 @@
 #!/usr/bin/env bash
-# Builds the program in build-package/ and makes its Debian package,
-# build-package/arrays_<version>_<arch>.deb, checked as unpacked before it is handed out. Install it
-# with `sudo apt-get install ./build-package/arrays_*.deb`.
+# Makes the Debian source and binary packages of the last commit with dpkg-buildpackage, checks
+# them (packaging/check-package.sh) and only then puts them in the output folder, by default
+# build-package/: the .dsc with its tarballs, the .changes and .buildinfo, the program's
+# arrays_<version>_<arch>.deb and its debug symbols arrays-dbgsym_<version>_<arch>.ddeb.
+#
+#   ./scripts/package.sh [--output DIR]
+#
+# Install it with `sudo apt-get install ./build-package/arrays_*.deb`. The build is reproducible:
+# the same commit gives the same files, bit for bit, in any folder and at any time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-[ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
+usage() {
+  echo "Usage: $0 [--output DIR]" >&2
+  exit 2
+}
+output="$root/build-package"
+case $# in
+  0) ;;
+  2) [ "$1" = --output ] && [ -n "$2" ] || usage; output="$2" ;;
+  *) usage ;;
+esac
 "$root/scripts/install-dependencies.sh" package
 
-# The package names its maintainer the way Debian's tools do, by DEBFULLNAME and DEBEMAIL. Left
-# unset, they come from git: the identity configured for this checkout, or else the author of the
-# commit being packaged.
-if [ -z "${DEBFULLNAME:-}" ] || [ -z "${DEBEMAIL:-}" ]; then
-  git_identity() { git -C "$root" config "user.$1" || git -C "$root" log -1 --format="$2"; }
-  DEBFULLNAME="${DEBFULLNAME:-$(git_identity name %an 2>/dev/null || true)}"
-  DEBEMAIL="${DEBEMAIL:-$(git_identity email %ae 2>/dev/null || true)}"
-  [ -n "$DEBFULLNAME" ] && [ -n "$DEBEMAIL" ] || {
-    echo "Set DEBFULLNAME and DEBEMAIL to the name and e-mail address of the package's maintainer." >&2
-    exit 1
-  }
-  echo "Maintainer (from git; set DEBFULLNAME and DEBEMAIL to change it): $DEBFULLNAME <$DEBEMAIL>"
+# The maintainer, named as dch names one; an unfit name stops the command before it builds.
+maintainer="$("$root/packaging/maintainer.sh" "$root")"
+echo "Maintainer: ${maintainer%%$'\n'*} (${maintainer#*$'\n'})"
+maintainer="${maintainer%%$'\n'*}"
+[ -z "$(git -C "$root" status --porcelain --untracked-files=no)" ] ||
+  echo "Packaging the last commit; the checkout's uncommitted changes are left out."
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+# Time stamps come from the commit, never from the clock.
+SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct)"
+export SOURCE_DATE_EPOCH
+version="$(dpkg-parsechangelog --file "$root/debian/changelog" --show-field Version)"
+upstream="${version%-*}"
+source_tree="$scratch/arrays-$upstream"
+# The upstream tarball is the commit without debian/, which dpkg-source packs on its own.
+git -C "$root" archive --format=tar --prefix="arrays-$upstream/" HEAD -- . ':!debian' |
+  xz -9 --threads=1 >"$scratch/arrays_$upstream.orig.tar.xz"
+git -C "$root" archive --format=tar --prefix="arrays-$upstream/" HEAD | tar -x -C "$scratch"
+
+# The maintainer goes into the control file and signs the changelog's unreleased entry, as dch
+# does for whoever edits such an entry.
+for file in control changelog; do
+  MAINTAINER="$maintainer" awk '
+    /^Maintainer: / && !done { print "Maintainer: " ENVIRON["MAINTAINER"]; done = 1; next }
+    /^ -- / && !done { sub(/^ -- .*>  /, " -- " ENVIRON["MAINTAINER"] "  "); done = 1 }
+    { print }' "$source_tree/debian/$file" >"$source_tree/debian/$file.new"
+  mv "$source_tree/debian/$file.new" "$source_tree/debian/$file"
+done
+
+echo "Building the packages with dpkg-buildpackage"
+if ! (cd "$source_tree" &&
+  dpkg-buildpackage --build=full --unsigned-source --unsigned-changes -j"$(nproc)") \
+  >"$scratch/build.log" 2>&1; then
+  tail -n 40 "$scratch/build.log" >&2
+  echo "dpkg-buildpackage failed." >&2
+  exit 1
 fi
-export DEBFULLNAME DEBEMAIL
-"$root/scripts/build.sh" package
-deb="$("$root/packaging/deb.sh" "$root/build-package" "$root/build-package")"
-echo "Package: ${deb#"$root"/}"
+changes="$scratch/arrays_${version}_$(dpkg --print-architecture).changes"
+ARRAYS_MAINTAINER="$maintainer" "$root/packaging/check-package.sh" "$changes"
+
+# Every check passed: the files listed in the .changes, and the .changes itself, are handed out.
+mkdir -p "$output"
+for file in $(sed -n '/^Files:/,/^[^ ]/{/^ /s/.* //p}' "$changes") "$(basename "$changes")"; do
+  mv -f "$scratch/$file" "$output/"
+  echo "${output%/}/$file"
+done

@@ -7,19 +7,21 @@
 #                               without one, served to a VNC viewer as ./scripts/run.sh does
 #   ./scripts/windows.sh test   builds and runs the Windows tests under Wine, in the build's own
 #                               Wine prefix, on a private virtual display
+#   ./scripts/windows.sh bench  builds and runs the start-up benchmark there: arrays.exe against a
+#                               bare Win32 window, WINDOWS_BENCH_ROUNDS (default 60) rounds
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
 program="$build/app/arrays.exe"
 
 usage() {
-  echo "Usage: $0 [run|test]" >&2
+  echo "Usage: $0 [run|test|bench]" >&2
   exit 2
 }
 [ $# -le 1 ] || usage
 mode="${1:-build}"
 case "$mode" in
-  build | run | test) ;;
+  build | run | test | bench) ;;
   *) usage ;;
 esac
 
@@ -62,12 +64,14 @@ check_fonts() {
 # What can fail in seconds is tried before the build, which takes minutes.
 case "$mode" in
   run) "$root/scripts/start-program.sh" --check ;;
-  test)
+  test | bench)
     check_fonts
     # Without a window manager Wine waits on every window it shows or hides.
     start_private_display "$scratch" || exit 1
     ;;
 esac
+# The benchmark's two programs are built only when asked for; the setting stays in the build.
+[ "$mode" != bench ] || cmake --preset windows -DARRAYS_BENCH=ON >/dev/null
 "$root/scripts/build.sh" windows
 
 case "$mode" in
@@ -81,5 +85,10 @@ case "$mode" in
   test)
     start_wine
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE exhaustive
+    ;;
+  bench)
+    start_wine
+    wine "$build/bench/windows/startup_bench.exe" "${WINDOWS_BENCH_ROUNDS:-60}" \
+      "$(winepath -w "$program")" "$(winepath -w "$build/bench/windows/bare_win32_window.exe")"
     ;;
 esac

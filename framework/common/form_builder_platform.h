@@ -1,4 +1,5 @@
-// What the form builder asks of the platform; each platform's folder defines these.
+// What the form builder asks of the platform. Each platform's folder defines these, except those
+// that framework/form_bindings.cpp defines once for every platform through framework.h.
 #pragma once
 
 #include <span>

@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -92,15 +94,49 @@ ErrorBox::ErrorBox(const QString& caption, const QString& text, QWidget* parent)
   layout->addWidget(icon, 0, 0, Qt::AlignTop);
   layout->addWidget(TextWidget(text, this), 0, 1);
   layout->addWidget(buttons, 1, 0, 1, 2);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  // A Wayland compositor ends a client whose maximised or full-screen window keeps a size other
+  // than the one it was given, and its title bar offers both to any window; there the box takes
+  // whatever size it is given.
+  layout->setSizeConstraint(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                                ? QLayout::SetMinimumSize
+                                : QLayout::SetFixedSize);
   static_cast<QPushButton*>(ok_)->setDefault(true);
   ok_->setFocus();
 }
 
 void ErrorBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  connect(windowHandle(), &QWindow::windowStateChanged, this, &ErrorBox::StayInView,
+          Qt::UniqueConnection);
+  if (showing_again_) return;
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
+}
+
+// A minimised box has no taskbar entry to come back from on every desktop, while the window under
+// it waits for it to be closed; so the box comes back at once. Minimised, a Wayland window cannot
+// ask to be shown again: a new one is shown in its place.
+void ErrorBox::StayInView(Qt::WindowState state) {
+  if (state != Qt::WindowMinimized) return;
+  windowHandle()->setWindowStates(Qt::WindowNoState);
+  QMetaObject::invokeMethod(this, &ErrorBox::ShowAgain, Qt::QueuedConnection);
+}
+
+void ErrorBox::ShowAgain() {
+  if (!isVisible()) return;  // closed meanwhile
+  const QScopedValueRollback<bool> again(showing_again_, true);
+  setVisible(false);
+  setVisible(true);
+  activateWindow();
+}
+
+// Hidden to be shown again, the box stays open: a dialog's own hiding would end it.
+void ErrorBox::setVisible(bool visible) {
+  if (showing_again_) {
+    QWidget::setVisible(visible);  // NOLINT(bugprone-parent-virtual-call)
+  } else {
+    QDialog::setVisible(visible);
+  }
 }
 
 void ShowErrorBox(const QString& caption, const QString& message) {

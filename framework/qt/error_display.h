@@ -11,7 +11,8 @@ class QAbstractButton;
 
 // A box with the error icon, a text shown as plain text and one OK button. Enter, Esc and its
 // close button close it too. A very long text is shown in a read-only view of fixed size that
-// scrolls through all of it, so that the box stays on the screen and quick to lay out.
+// scrolls through all of it, so that the box stays on the screen and quick to lay out. Whatever
+// its title bar or the window system asks of it, it stays in view until it is closed.
 class ErrorBox : public QDialog {
   Q_OBJECT
 
@@ -21,10 +22,16 @@ class ErrorBox : public QDialog {
   const QString& Text() const { return text_; }
   QAbstractButton* OkButton() const { return ok_; }
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void StayInView(Qt::WindowState state);
+  void ShowAgain();
+
+  bool showing_again_ = false;
   QString text_;
   QAbstractButton* ok_ = nullptr;
 };

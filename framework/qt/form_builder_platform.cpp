@@ -7,13 +7,11 @@
 #include <QMetaProperty>
 #include <QRect>
 #include <QVariant>
-#include <optional>
 #include <type_traits>
 #include <variant>
 
 #include "framework/common/form_description.h"
 #include "framework/common/form_description_reader.h"
-#include "framework/common/grid_options.h"
 #include "framework/qt/t_button.h"
 #include "framework/qt/t_form.h"
 #include "framework/qt/t_label.h"
@@ -86,11 +84,9 @@ SettingResult ApplySetting(TObject& component, const StoredSetting& setting) {
   // A window's stored geometry is its size; its place on the screen is Left and Top.
   auto* object = dynamic_cast<QObject*>(&component);
   if (!object) return SettingResult::kUnknownSetting;
-  if (auto* grid = dynamic_cast<TStringGrid*>(&component); grid && setting.name == "Options") {
-    const std::optional<GridOptions> options = StoredGridOptions(setting.value);
-    if (!options) return SettingResult::kUnfitValue;
-    grid->SetOptions(*options);
-    return SettingResult::kApplied;
+  if (auto* grid = dynamic_cast<TStringGrid*>(&component)) {
+    const SettingResult result = grid->ApplyGridSetting(setting);
+    if (result != SettingResult::kUnknownSetting) return result;
   }
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget && widget->isWindow() && setting.name == "geometry") {
@@ -108,22 +104,6 @@ SettingResult ApplySetting(TObject& component, const StoredSetting& setting) {
                                                           : SettingResult::kUnfitValue;
 }
 
-SettingResult ApplyReference(TObject& component, std::string_view setting, TObject& referenced) {
-  auto* label = dynamic_cast<QLabel*>(&component);
-  if (setting != "buddy" || !label) return SettingResult::kUnknownSetting;
-  auto* buddy = dynamic_cast<QWidget*>(&referenced);
-  if (!buddy) return SettingResult::kUnfitValue;
-  label->setBuddy(buddy);
-  return SettingResult::kApplied;
-}
-
-bool SetEvent(TObject& component, std::string_view event, TNotifyEvent handler) {
-  auto* button = dynamic_cast<TButton*>(&component);
-  if (event != "OnClick" || !button) return false;
-  button->SetOnClick(std::move(handler));
-  return true;
-}
-
 void SetTabOrder(std::span<TObject* const> controls) {
   QWidget* previous = nullptr;
   for (TObject* control : controls) {
@@ -132,7 +112,5 @@ void SetTabOrder(std::span<TObject* const> controls) {
     if (widget) previous = widget;
   }
 }
-
-void FinishLoading(TForm& form) { form.Loaded(); }
 
 }  // namespace form_builder_platform

@@ -11,8 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // How long the thread may stall, and how often that is looked at. A display that answers, however
-// slowly, and work however long keep the thread busy.
-constexpr auto kPatience = 5s;
+// slowly, and work however long keep the thread busy; the wait for a session bus that the D-Bus
+// library starts on first use (dbus-launch) is a stall, which takes seconds on a loaded machine.
+constexpr auto kPatience = 10s;
 constexpr auto kStep = 250ms;
 constexpr std::chrono::nanoseconds kIdleWork = 2ms;  // at most this much work in a step is a stall
 // The watch needs next to no stack; a small one keeps the start's address space small.
@@ -82,10 +83,12 @@ void* GuiThreadWatch::Watch(void* self) {
 }
 
 void GuiThreadWatch::EndStalled() const {
+  if (const int code = exit_code_; code >= 0) ::_exit(code);
   WriteToStderr(program_name_);
   WriteToStderr(loop_has_waited_
-                    ? ": the window stopped responding, waiting for 5 seconds on something other "
+                    ? ": the window stopped responding, waiting for 10 seconds on something other "
                       "than input\n"
-                    : ": the display accepted the connection but has not answered for 5 seconds\n");
+                    : ": the display accepted the connection but has not answered for 10 "
+                      "seconds\n");
   ::_exit(1);
 }

@@ -15,8 +15,10 @@
 class QAbstractEventDispatcher;
 
 // Watches the thread that makes it, from construction to destruction: when that thread has done
-// no work for five seconds while it was not waiting for events in the message loop, the process
+// no work for ten seconds while it was not waiting for events in the message loop, the process
 // ends. Before the loop first waits for events, the line says that the display has not answered.
+// Once the program is ending, a stall in Qt's teardown ends the process quietly with the program's
+// exit code: Qt 6.4's Wayland client can deadlock as it closes its display connection.
 class GuiThreadWatch {
  public:
   explicit GuiThreadWatch(const char* program_path);
@@ -26,6 +28,8 @@ class GuiThreadWatch {
 
   // From here on, the time that the loop of `dispatcher` spends waiting for events is no stall.
   void WatchLoop(QAbstractEventDispatcher* dispatcher);
+  // The loop has ended and the program ends with `exit_code` once Qt has been torn down.
+  void Ending(int exit_code) noexcept { exit_code_ = exit_code; }
 
  private:
   static void* Watch(void* self);
@@ -40,4 +44,5 @@ class GuiThreadWatch {
   bool ending_ = false;
   std::atomic<bool> loop_waiting_{false};
   std::atomic<bool> loop_has_waited_{false};
+  std::atomic<int> exit_code_{-1};  // -1 while the program runs
 };

@@ -23,7 +23,7 @@ int RunEntry(int& argc, char** argv, const std::function<void()>& entry) noexcep
   std::optional<DisplayFaultGuard> display_faults;
   // The application object and its forms go as `application` goes out of scope, after a report.
   std::optional<TApplication> application;
-  return RunGuarded(
+  const int code = RunGuarded(
       [&] {
         gui_thread_watch.emplace(argc > 0 ? argv[0] : nullptr);
         display_faults.emplace(argc, argv);
@@ -37,6 +37,8 @@ int RunEntry(int& argc, char** argv, const std::function<void()>& entry) noexcep
         SetUntakenSignalExitCode(1);
         last_resort.Report(catch_address);
       });
+  if (gui_thread_watch) gui_thread_watch->Ending(code);
+  return code;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 #include "framework/common/event_dispatch.h"
 #include "framework/common/show_state.h"
+#include "framework/main_icon.h"
 #include "framework/qt/application_title.h"
 #include "framework/qt/error_display.h"
 #include "framework/qt/last_resort.h"
-#include "framework/qt/main_icon.h"
 #include "framework/qt/memory_headroom.h"
 #include "framework/qt/outside_destruction.h"
 #include "framework/qt/termination_signals.h"
@@ -17,6 +17,17 @@
 TApplication* Application = nullptr;
 
 namespace {
+
+// MAINICON with each of its sizes, decoded from the compiled-in PNG data: PNG is built into Qt,
+// so this needs no image-format plugin and reads no file at start-up.
+QIcon MainIcon() {
+  QIcon icon;
+  for (const std::span<const unsigned char> png : MAINICON) {
+    QPixmap image;
+    if (image.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG")) icon.addPixmap(image);
+  }
+  return icon;
+}
 
 // The message loop's last net. Handlers of the program's own never get here, they run inside
 // DispatchEvent; what does has unwound through Qt's own code (memory ran out inside Qt), which
@@ -40,6 +51,9 @@ constexpr std::size_t kFormHeadroom = std::size_t{24} << 20;
 
 }  // namespace
 
+// Linux launchers pass no show command.
+int LauncherShowCommand() { return kShowNormal; }
+
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<GuardedApplication>(argc, argv)),
       title_(DefaultTitle(QCoreApplication::applicationFilePath())) {
@@ -47,8 +61,7 @@ TApplication::TApplication(int& argc, char** argv)
   // add it to every window caption.
   QCoreApplication::setApplicationName(title_);
   QGuiApplication::setDesktopFileName(QStringLiteral(ARRAYS_APP_ID));
-  // Decoded from the compiled-in data: no image-format plugin or MIME type lookup at start-up.
-  QApplication::setWindowIcon(QIcon(QPixmap(MAINICON.data())));
+  QApplication::setWindowIcon(MainIcon());
   // Only closing the main form ends the program, not closing whichever window is last.
   QApplication::setQuitOnLastWindowClosed(false);
   outside_destruction_ = std::make_unique<OutsideDestructionWatch>();

@@ -21,3 +21,10 @@ void TLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) AdjustBounds();
 }
+
+bool TLabel::SetFocusControl(TObject* control) {
+  auto* widget = dynamic_cast<QWidget*>(control);
+  if (!widget) return false;
+  setBuddy(widget);
+  return true;
+}

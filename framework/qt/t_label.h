@@ -16,6 +16,8 @@ class TLabel : public QLabel, public TObject {
 
   bool AutoSize() const { return auto_size_; }
   void SetAutoSize(bool auto_size);
+  // The control that the label names (its buddy); false for an object that cannot take the focus.
+  bool SetFocusControl(TObject* control);
 
   // Sizes the label to its caption, keeping its top-left corner; called once its form's
   // description has been read, and whenever its font changes.

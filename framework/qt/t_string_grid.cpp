@@ -73,39 +73,23 @@ void TStringGrid::SetCells(int column, int row, const String& text) {
   cells_->SetText(column, row, QString::fromStdString(text));
 }
 
-void TStringGrid::SetColCount(int count) {
-  col_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetRowCount(int count) {
-  row_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  default_col_width_ = std::max(width, 0);
-  ApplySizes();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  default_row_height_ = std::max(height, 0);
-  ApplySizes();
-}
-
-void TStringGrid::SetGridLineWidth(int width) {
-  grid_line_width_ = std::max(width, 0);
-  ApplyOptions();
-}
-
-void TStringGrid::SetOptions(GridOptions options) {
-  options_ = options;
-  ApplyOptions();
+void TStringGrid::SettingsChanged(Change change) {
+  switch (change) {
+    case Change::kCounts:
+      ApplyCounts();
+      break;
+    case Change::kSizes:
+      ApplySizes();
+      break;
+    case Change::kLines:
+    case Change::kOptions:
+      ApplyOptions();
+      break;
+  }
 }
 
 void TStringGrid::Loaded() const {
-  RefuseWhatGridsDoNotHonour(window()->objectName().toStdString(), objectName().toStdString(),
-                             fixed_cols_, fixed_rows_, options_);
+  RefuseWhatIsNotHonoured(window()->objectName().toStdString(), objectName().toStdString());
 }
 
 int TStringGrid::Col() const { return currentIndex().column(); }

@@ -5,20 +5,13 @@
 #include <QTableView>
 
 #include "framework/common/basic_types.h"
-#include "framework/common/grid_options.h"
+#include "framework/common/grid_settings.h"
 
 class GridCells;
 class GridCellDelegate;
 
-class TStringGrid : public QTableView, public TObject {
+class TStringGrid : public QTableView, public TObject, public GridSettings {
   Q_OBJECT
-  Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
-  Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
-  Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
-  Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
-  Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
-  Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
-  Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE SetGridLineWidth)
 
  public:
   static constexpr const char* kClassName = "TStringGrid";
@@ -29,24 +22,6 @@ class TStringGrid : public QTableView, public TObject {
   String Cells(int column, int row) const;
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
   void SetCells(int column, int row, const String& text);
-
-  int ColCount() const { return col_count_; }
-  void SetColCount(int count);
-  int RowCount() const { return row_count_; }
-  void SetRowCount(int count);
-  // As stored; anything but 0 is refused at load.
-  int FixedCols() const { return fixed_cols_; }
-  void SetFixedCols(int count) { fixed_cols_ = count; }
-  int FixedRows() const { return fixed_rows_; }
-  void SetFixedRows(int count) { fixed_rows_ = count; }
-  int DefaultColWidth() const { return default_col_width_; }
-  void SetDefaultColWidth(int width);
-  int DefaultRowHeight() const { return default_row_height_; }
-  void SetDefaultRowHeight(int height);
-  int GridLineWidth() const { return grid_line_width_; }
-  void SetGridLineWidth(int width);
-  GridOptions Options() const { return options_; }
-  void SetOptions(GridOptions options);
 
   // Once the stored description has been read into the grid, throws EReadError naming each
   // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
@@ -79,6 +54,7 @@ class TStringGrid : public QTableView, public TObject {
                    const QList<int>& roles) override;
 
  private:
+  void SettingsChanged(Change change) override;
   enum class EditorStart { kSelectAll, kCaretAtEnd };
 
   void OpenEditor(EditorStart start);
@@ -98,14 +74,6 @@ class TStringGrid : public QTableView, public TObject {
   void DrawGridLines();
   void DrawSunkenEdge();
 
-  int col_count_ = 5;
-  int row_count_ = 5;
-  int fixed_cols_ = kGridFixedCells;
-  int fixed_rows_ = kGridFixedCells;
-  int default_col_width_ = 64;
-  int default_row_height_ = 24;
-  int grid_line_width_ = 1;
-  GridOptions options_ = kDefaultGridOptions;
   bool forwarding_key_ = false;  // a key is on its way from the grid to its editor
   GridCells* cells_;
   GridCellDelegate* delegate_;

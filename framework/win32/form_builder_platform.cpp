@@ -59,22 +59,6 @@ SettingResult ApplySetting(TObject& component, const StoredSetting& setting) {
   return control ? control->ApplySetting(setting) : SettingResult::kUnknownSetting;
 }
 
-SettingResult ApplyReference(TObject& component, std::string_view setting, TObject& referenced) {
-  auto* label = dynamic_cast<TLabel*>(&component);
-  if (setting != "buddy" || !label) return SettingResult::kUnknownSetting;
-  auto* buddy = dynamic_cast<TWinControl*>(&referenced);
-  if (!buddy) return SettingResult::kUnfitValue;
-  label->SetFocusControl(buddy);
-  return SettingResult::kApplied;
-}
-
-bool SetEvent(TObject& component, std::string_view event, TNotifyEvent handler) {
-  auto* button = dynamic_cast<TButton*>(&component);
-  if (event != "OnClick" || !button) return false;
-  button->SetOnClick(std::move(handler));
-  return true;
-}
-
 // The dialog manager moves the focus between windows in their z-order: the tab order is made
 // that order.
 void SetTabOrder(std::span<TObject* const> controls) {
@@ -87,7 +71,5 @@ void SetTabOrder(std::span<TObject* const> controls) {
     previous = windowed->Handle();
   }
 }
-
-void FinishLoading(TForm& form) { form.Loaded(); }
 
 }  // namespace form_builder_platform

@@ -55,7 +55,7 @@ void TStringGrid::OnPaint() {
   const HGDIOBJ old_font = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   const bool focused = GetFocus() == Handle() || (editor_open_ && GetFocus() == editor_.get());
-  const int line = grid_line_width_;
+  const int line = LineWidth();
   const RECT selection = Selection();
   const int line_colour = LineColour();
   const CellColours selected_colours = SelectionColours(focused);
@@ -83,9 +83,9 @@ void TStringGrid::OnPaint() {
       const std::wstring text = ToUtf16(Cells(column, row));
       SetTextColor(dc, GetSysColor(text_colour));
       RECT clip = cell;
-      // The text starts 2 pixels right of and below the cell's corner, clipped to the cell.
-      ExtTextOutW(dc, cell.left + 2, cell.top + 2, ETO_CLIPPED, &clip, text.c_str(),
-                  static_cast<UINT>(text.size()), nullptr);
+      // The text starts a little right of and below the cell's corner, clipped to the cell.
+      ExtTextOutW(dc, cell.left + TextOffset(), cell.top + TextOffset(), ETO_CLIPPED, &clip,
+                  text.c_str(), static_cast<UINT>(text.size()), nullptr);
       if (current && focused) DrawFocusRect(dc, &cell);
     }
   }

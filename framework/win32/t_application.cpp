@@ -73,6 +73,13 @@ class DisabledWindows {
 
 }  // namespace
 
+int LauncherShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : kShowNormal;
+}
+
 void ReportEventError(std::exception_ptr error) noexcept {
   if (Application) {
     Application->HandleException(std::move(error));
@@ -113,10 +120,11 @@ TApplication::~TApplication() {
 void TApplication::Run() {
   if (!main_form_ || terminated_) return;
   const HWND form = main_form_->Handle();
+  // The form first, then its taskbar entry, so that no window is mapped ahead of the form.
   switch (ShowStateFor(LauncherShowCommand())) {
     case ShowState::kMaximized:
-      ShowWindow(handle_, SW_SHOWNOACTIVATE);
       ShowWindow(form, SW_SHOWMAXIMIZED);
+      ShowWindow(handle_, SW_SHOWNOACTIVATE);
       break;
     case ShowState::kMinimizedInactive:
       main_form_placed_ = false;
@@ -126,8 +134,8 @@ void TApplication::Run() {
       ShowWindow(handle_, SW_SHOWMINNOACTIVE);
       break;
     case ShowState::kNormal:
-      ShowWindow(handle_, SW_SHOWNOACTIVATE);
       ShowWindow(form, SW_SHOWNORMAL);
+      ShowWindow(handle_, SW_SHOWNOACTIVATE);
       break;
   }
   MSG message;

@@ -13,18 +13,34 @@ void TControl::InvalidateArea() const {
   if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &bounds_, TRUE);
 }
 
+void TControl::SetStoredBounds(int left, int top, int width, int height) {
+  stored_bounds_ = {left, top, left + width, top + height};
+  const RECT scaled = Scale()(stored_bounds_);
+  SetBounds(scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top);
+}
+
+DpiScale TControl::Scale() const { return parent_ ? parent_->Scale() : DpiScale(); }
+
+void TControl::ScaleChanged() {
+  const RECT& stored = stored_bounds_;
+  SetStoredBounds(stored.left, stored.top, stored.right - stored.left, stored.bottom - stored.top);
+}
+
 SettingResult TControl::ApplySetting(const StoredSetting& setting) {
+  const RECT& stored = stored_bounds_;
+  const int width = stored.right - stored.left;
+  const int height = stored.bottom - stored.top;
   if (setting.name == "geometry") {
     const auto* rect = StoredAs<StoredRect>(setting);
     if (!rect) return SettingResult::kUnfitValue;
-    SetBounds(rect->left, rect->top, rect->width, rect->height);
+    SetStoredBounds(rect->left, rect->top, rect->width, rect->height);
   } else if (setting.name == "Left" || setting.name == "Top") {
     const auto* value = StoredAs<std::int32_t>(setting);
     if (!value) return SettingResult::kUnfitValue;
     if (setting.name == "Left") {
-      SetBounds(*value, Top(), Width(), Height());
+      SetStoredBounds(*value, stored.top, width, height);
     } else {
-      SetBounds(Left(), *value, Width(), Height());
+      SetStoredBounds(stored.left, *value, width, height);
     }
   } else if (setting.name == "accessibleName" || setting.name == "accessibleDescription") {
     const auto* text = StoredAs<String>(setting);

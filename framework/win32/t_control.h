@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "framework/common/form_description.h"
+#include "framework/win32/dpi_scale.h"
 #include "framework/win32/t_component.h"
 
 class TWinControl;
@@ -30,13 +31,23 @@ class TControl : public TComponent {
   // and description; each class adds its own.
   virtual SettingResult ApplySetting(const StoredSetting& setting);
 
+  // The scale of the control's form, by which stored lengths become pixels.
+  virtual DpiScale Scale() const;
+  // The form's dpi has changed: the control takes its stored place and size at the new scale.
+  virtual void ScaleChanged();
+
  protected:
+  // The place and size as the description stores them, at 96 dpi; the control stands at them
+  // scaled.
+  const RECT& StoredBounds() const { return stored_bounds_; }
+  void SetStoredBounds(int left, int top, int width, int height);
   // Repaints the control's area of its parent.
   void InvalidateArea() const;
 
  private:
   TWinControl* parent_;
   RECT bounds_{};
+  RECT stored_bounds_{};
   String accessible_name_;
   String accessible_description_;
 };

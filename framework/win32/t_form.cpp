@@ -22,6 +22,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
   // entry on the taskbar.
   const HWND owner_window = Application ? Application->Handle() : nullptr;
   CreateHandle(0, FormClass(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, owner_window, nullptr);
+  scale_ = DpiScale(WindowDpi(Handle()));
 }
 
 // The controls go before the font that their windows draw with; the form's window procedure no
@@ -42,7 +43,7 @@ SettingResult TForm::ApplySetting(const StoredSetting& setting) {
     // A window's stored geometry is its size; its place on the screen is Left and Top.
     const auto* rect = StoredAs<StoredRect>(setting);
     if (!rect) return SettingResult::kUnfitValue;
-    SetBounds(Left(), Top(), rect->width, rect->height);
+    SetStoredBounds(StoredBounds().left, StoredBounds().top, rect->width, rect->height);
   } else if (setting.name == "windowTitle") {
     const auto* text = StoredAs<String>(setting);
     if (!text) return SettingResult::kUnfitValue;
@@ -57,19 +58,17 @@ SettingResult TForm::ApplySetting(const StoredSetting& setting) {
   return SettingResult::kApplied;
 }
 
-// What the description leaves out of the font is that of the default GUI font.
+// What the description leaves out of the font is that of the default GUI font; its size in
+// points becomes pixels at the form's dpi.
 void TForm::SetFont(const StoredFont& font) {
+  stored_font_ = font;
   LOGFONTW log_font{};
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(log_font), &log_font);
   if (font.family) {
     const std::wstring family = ToUtf16(*font.family);
     lstrcpynW(log_font.lfFaceName, family.c_str(), LF_FACESIZE);
   }
-  if (font.point_size) {
-    const HDC screen = GetDC(nullptr);
-    log_font.lfHeight = -MulDiv(*font.point_size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-  }
+  if (font.point_size) log_font.lfHeight = -MulDiv(*font.point_size, scale_.Dpi(), 72);
   if (font.bold) log_font.lfWeight = *font.bold ? FW_BOLD : FW_NORMAL;
   if (font.italic) log_font.lfItalic = *font.italic ? TRUE : FALSE;
   const HFONT made = CreateFontIndirectW(&log_font);
@@ -81,6 +80,24 @@ void TForm::SetFont(const StoredFont& font) {
       SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     }
   }
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+// Everything that the form scales is scaled again from its stored value at the new dpi; the form
+// goes where Windows suggests, which keeps it under the mouse while it is dragged across.
+void TForm::OnDpiChanged(int dpi, const RECT& suggested) {
+  // From the top-left corner, where the controls' places are measured; the scroll bars are
+  // settled again for the new extent.
+  ScrollTo(0, 0);
+  scale_ = DpiScale(dpi);
+  if (font_) SetFont(stored_font_);
+  // The stored place at the new scale, for a later restore; the window itself is not moved there.
+  const RECT place = scale_(StoredBounds());
+  TControl::SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
+  for (TControl* control : controls_) control->ScaleChanged();
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateScrollBars();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -130,6 +147,9 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
 
     case WM_ACTIVATE:
       OnActivate(LOWORD(wparam) != WA_INACTIVE);
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
     case WM_SYSCOMMAND:
       if ((wparam & 0xFFF0) == SC_MINIMIZE && Application && Application->MainForm() == this) {

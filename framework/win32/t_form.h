@@ -29,6 +29,9 @@ class TForm : public TWinControl {
 
   // The form's own settings: "windowTitle", "font", and its outer size as "geometry".
   SettingResult ApplySetting(const StoredSetting& setting) override;
+  // The dpi of the monitor that shows the form, read as the form is made and again when Windows
+  // moves it to a monitor of another dpi; its font and controls follow it.
+  DpiScale Scale() const override { return scale_; }
 
   // The id of a new child window; ids start clear of the dialog manager's IDOK and IDCANCEL.
   HMENU NextChildId() { return reinterpret_cast<HMENU>(next_child_id_++); }
@@ -51,6 +54,7 @@ class TForm : public TWinControl {
   void OnPaint();
   void OnActivate(bool active);
   void SetFont(const StoredFont& font);
+  void OnDpiChanged(int dpi, const RECT& suggested);
   void OnControlFocused(HWND control);
   void SetDefaultButton(HWND button);
   TButton* ButtonOf(HWND window) const;
@@ -64,6 +68,8 @@ class TForm : public TWinControl {
   void ScrollInView(const TControl& control);
 
   String caption_;
+  DpiScale scale_;
+  StoredFont stored_font_;
   HFONT font_ = nullptr;  // owned; none: the default GUI font
   std::vector<TControl*> controls_;
   HWND focused_control_ = nullptr;  // the control that had the focus when the form was left

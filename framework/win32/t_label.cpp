@@ -49,6 +49,11 @@ void TLabel::AdjustBounds() {
   SetBounds(Left(), Top(), extent.right - extent.left, extent.bottom - extent.top);
 }
 
+void TLabel::ScaleChanged() {
+  TControl::ScaleChanged();
+  AdjustBounds();
+}
+
 void TLabel::Paint(HDC dc) const {
   const std::wstring text = ToUtf16(caption_);
   RECT area = BoundsRect();
@@ -58,4 +63,11 @@ void TLabel::Paint(HDC dc) const {
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
             DT_SINGLELINE | DT_LEFT | DT_TOP);
   SelectObject(dc, old_font);
+}
+
+bool TLabel::SetFocusControl(TObject* control) {
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  if (!windowed) return false;
+  focus_control_ = windowed;
+  return true;
 }

@@ -19,13 +19,17 @@ class TLabel : public TControl {
   void SetAutoSize(bool auto_size);
   // The control that the label names (Designer's buddy).
   TWinControl* FocusControl() const { return focus_control_; }
-  void SetFocusControl(TWinControl* control) { focus_control_ = control; }
+  // False for an object that cannot take the focus.
+  bool SetFocusControl(TObject* control);
 
   // "text" (the caption) and "AutoSize", besides what every control takes.
   SettingResult ApplySetting(const StoredSetting& setting) override;
 
   // Sizes the label to its caption, keeping its top-left corner.
   void AdjustBounds();
+  // At another dpi the label stands at its stored corner scaled, sized to its caption in the
+  // form's new font.
+  void ScaleChanged() override;
   void Paint(HDC dc) const;
 
  private:

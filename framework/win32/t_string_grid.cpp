@@ -20,7 +20,8 @@
 namespace {
 
 constexpr UINT_PTR kEditorSubclass = 1;
-constexpr int kTextOffset = 2;  // a cell's text starts 2 pixels right of and below its corner
+// A cell's text starts 2 pixels right of and below its corner, at 96 dpi.
+constexpr int kTextOffset = 2;
 
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -36,9 +37,10 @@ TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Fo
   if (!editor_) throw core::Exception("A window could not be made.");
   SendMessageW(editor_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-               MAKELPARAM(kTextOffset, 0));
+               MAKELPARAM(TextOffset(), 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
+  CreateTips();
   ApplyCounts();
 }
 
@@ -65,65 +67,23 @@ void TStringGrid::NotifyTextChanged(int column, int row) {
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, child);
 }
 
-void TStringGrid::SetColCount(int count) {
-  col_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetRowCount(int count) {
-  row_count_ = std::max(count, 1);
-  ApplyCounts();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  default_col_width_ = std::max(width, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  default_row_height_ = std::max(height, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TStringGrid::SetGridLineWidth(int width) {
-  grid_line_width_ = std::max(width, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TStringGrid::SetOptions(GridOptions options) {
-  options_ = options;
-  if (!(options_ & goEditing)) CloseEditor();
+void TStringGrid::SettingsChanged(Change change) {
+  if (change == Change::kCounts) {
+    ApplyCounts();
+    return;
+  }
+  if (change == Change::kSizes || change == Change::kLines) UpdateTips();
+  if (change == Change::kOptions && !HasOption(options_, goEditing)) CloseEditor();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
-  using Setter = void (TStringGrid::*)(int);
-  static constexpr std::pair<std::string_view, Setter> kNumbers[] = {
-      {"ColCount", &TStringGrid::SetColCount},
-      {"RowCount", &TStringGrid::SetRowCount},
-      {"FixedCols", &TStringGrid::SetFixedCols},
-      {"FixedRows", &TStringGrid::SetFixedRows},
-      {"DefaultColWidth", &TStringGrid::SetDefaultColWidth},
-      {"DefaultRowHeight", &TStringGrid::SetDefaultRowHeight},
-      {"GridLineWidth", &TStringGrid::SetGridLineWidth},
-  };
-  for (const auto& [name, setter] : kNumbers) {
-    if (setting.name != name) continue;
-    const auto* number = StoredAs<std::int32_t>(setting);
-    if (!number) return SettingResult::kUnfitValue;
-    (this->*setter)(*number);
-    return SettingResult::kApplied;
-  }
-  if (setting.name != "Options") return TWinControl::ApplySetting(setting);
-  const std::optional<GridOptions> options = StoredGridOptions(setting.value);
-  if (!options) return SettingResult::kUnfitValue;
-  SetOptions(*options);
-  return SettingResult::kApplied;
+  const SettingResult result = ApplyGridSetting(setting);
+  return result == SettingResult::kUnknownSetting ? TWinControl::ApplySetting(setting) : result;
 }
 
 void TStringGrid::Loaded() const {
-  RefuseWhatGridsDoNotHonour(Owner() ? Owner()->Name() : String(), Name(), fixed_cols_, fixed_rows_,
-                             options_);
+  RefuseWhatIsNotHonoured(Owner() ? Owner()->Name() : "", Name());
 }
 
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell
@@ -137,21 +97,32 @@ void TStringGrid::ApplyCounts() {
   }
   anchor_col_ = col_;
   anchor_row_ = row_;
+  UpdateTips();
+  InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+int TStringGrid::TextOffset() const { return Scale()(kTextOffset); }
+
+void TStringGrid::ScaleChanged() {
+  TWinControl::ScaleChanged();
+  SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+               MAKELPARAM(TextOffset(), 0));
+  if (editor_open_) PlaceEditor();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 RECT TStringGrid::CellRect(int column, int row) const {
-  const int line = grid_line_width_;
-  const int left = column * (default_col_width_ + line);
-  const int top = row * (default_row_height_ + line);
-  return RECT{left, top, left + default_col_width_, top + default_row_height_};
+  const int width = ColumnWidth();
+  const int height = RowHeight();
+  const int left = column * (width + LineWidth());
+  const int top = row * (height + LineWidth());
+  return RECT{left, top, left + width, top + height};
 }
 
 bool TStringGrid::HitCell(POINT point, int& column, int& row) const {
-  const int line = grid_line_width_;
   if (point.x < 0 || point.y < 0) return false;
-  column = point.x / (default_col_width_ + line);
-  row = point.y / (default_row_height_ + line);
+  column = point.x / (ColumnWidth() + LineWidth());
+  row = point.y / (RowHeight() + LineWidth());
   return column < col_count_ && row < row_count_;
 }
 
@@ -213,14 +184,11 @@ void TStringGrid::MoveFocusToControl(bool forward) {
 void TStringGrid::OpenEditor(EditorStart start) {
   if (!(options_ & goEditing)) return;
   if (!editor_open_) {
-    const RECT cell = CellRect(col_, row_);
     text_before_editing_ = Cells(col_, row_);
     loading_editor_ = true;
     SetWindowTextW(editor_.get(), ToUtf16(text_before_editing_).c_str());
     loading_editor_ = false;
-    const int height = std::max(0, default_row_height_ - kTextOffset);
-    SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + kTextOffset, default_col_width_,
-                 height, SWP_SHOWWINDOW);
+    PlaceEditor();
     editor_open_ = true;
   }
   SetFocus(editor_.get());
@@ -230,6 +198,14 @@ void TStringGrid::OpenEditor(EditorStart start) {
     const auto end = static_cast<WPARAM>(GetWindowTextLengthW(editor_.get()));
     SendMessageW(editor_.get(), EM_SETSEL, end, static_cast<LPARAM>(end));
   }
+}
+
+// Over the focused cell, its text where the cell's own text stands.
+void TStringGrid::PlaceEditor() {
+  const RECT cell = CellRect(col_, row_);
+  const int height = std::max(0, RowHeight() - TextOffset());
+  SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + TextOffset(), ColumnWidth(), height,
+               SWP_SHOWWINDOW);
 }
 
 void TStringGrid::CloseEditor() {
@@ -301,6 +277,16 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
+    case WM_NOTIFY: {
+      auto* header = reinterpret_cast<NMHDR*>(lparam);
+      if (header->hwndFrom == tips_.get() && header->code == TTN_GETDISPINFOW) {
+        OnTipText(*reinterpret_cast<NMTTDISPINFOW*>(lparam));
+      }
+      return 0;
+    }
+    case WM_SIZE:
+      UpdateTips();
+      return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wparam);
       SendMessageW(editor_.get(), WM_SETFONT, wparam, lparam);

@@ -3,16 +3,20 @@
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include <string>
 
 #include "framework/common/basic_types.h"
 #include "framework/common/cell_texts.h"
-#include "framework/common/grid_options.h"
+#include "framework/common/grid_settings.h"
 #include "framework/win32/t_control.h"
 #include "framework/win32/window_handle.h"
 
 class TForm;
 
-class TStringGrid : public TWinControl {
+class TStringGrid : public TWinControl, public GridSettings {
  public:
   static constexpr const char* kClassName = "TStringGrid";
 
@@ -24,26 +28,7 @@ class TStringGrid : public TWinControl {
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
   void SetCells(int column, int row, const String& text);
 
-  int ColCount() const { return col_count_; }
-  void SetColCount(int count);
-  int RowCount() const { return row_count_; }
-  void SetRowCount(int count);
-  // As stored; anything but 0 is refused at load.
-  int FixedCols() const { return fixed_cols_; }
-  void SetFixedCols(int count) { fixed_cols_ = count; }
-  int FixedRows() const { return fixed_rows_; }
-  void SetFixedRows(int count) { fixed_rows_ = count; }
-  int DefaultColWidth() const { return default_col_width_; }
-  void SetDefaultColWidth(int width);
-  int DefaultRowHeight() const { return default_row_height_; }
-  void SetDefaultRowHeight(int height);
-  int GridLineWidth() const { return grid_line_width_; }
-  void SetGridLineWidth(int width);
-  GridOptions Options() const { return options_; }
-  void SetOptions(GridOptions options);
-
-  // The grid's own settings as a form description stores them: the counts and sizes as numbers,
-  // Options as option names ("goEditing|goTabs"); besides what every control takes.
+  // The grid's own settings as a form description stores them, besides what every control takes.
   SettingResult ApplySetting(const StoredSetting& setting) override;
   // Once the stored description has been read into the grid, throws EReadError naming each
   // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
@@ -62,14 +47,22 @@ class TStringGrid : public TWinControl {
   // The cell's rectangle in the grid's client area, its line left out.
   RECT CellRect(int column, int row) const;
 
+  // The form's dpi has changed: the cells and the open editor follow it.
+  void ScaleChanged() override;
+
  private:
   enum class EditorStart { kSelectAll, kCaretAtEnd };
 
+  void SettingsChanged(Change change) override;
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wparam, LPARAM lparam,
                                      UINT_PTR id, DWORD_PTR grid);
   LRESULT OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnPaint();
+  // Tooltips of cut cells, in grid_tips.cpp.
+  void CreateTips();
+  void UpdateTips();
+  void OnTipText(NMTTDISPINFOW& info);
   void OnKeyDown(WPARAM key);
   void OnChar(WPARAM character, LPARAM flags);
   void OnLeftButtonDown(LPARAM position);
@@ -77,7 +70,14 @@ class TStringGrid : public TWinControl {
   LRESULT OnGetDlgCode(LPARAM message) const;
   LRESULT OnGetObject(WPARAM flags, LPARAM object);
 
+  // The lengths the grid measures with: its stored ones at its form's dpi.
+  int ColumnWidth() const { return Scale()(default_col_width_); }
+  int RowHeight() const { return Scale()(default_row_height_); }
+  int LineWidth() const { return Scale()(grid_line_width_); }
+  int TextOffset() const;  // of a cell's text from the cell's corner, right and down
+
   void OpenEditor(EditorStart start);
+  void PlaceEditor();
   void CloseEditor();
   void StoreEditorText();
   void CancelEdit();
@@ -93,14 +93,6 @@ class TStringGrid : public TWinControl {
   bool HitCell(POINT point, int& column, int& row) const;
   std::size_t Index(int column, int row) const;
 
-  int col_count_ = 5;
-  int row_count_ = 5;
-  int fixed_cols_ = kGridFixedCells;
-  int fixed_rows_ = kGridFixedCells;
-  int default_col_width_ = 64;
-  int default_row_height_ = 24;
-  int grid_line_width_ = 1;
-  GridOptions options_ = kDefaultGridOptions;
   CellTexts<String> cells_{col_count_, row_count_};
   int col_ = 0;
   int row_ = 0;
@@ -111,4 +103,7 @@ class TStringGrid : public TWinControl {
   String text_before_editing_;   // what the open editor's cell held when it opened
   HFONT font_;                   // the form's, which it gives its controls
   WindowHandle editor_;
+  WindowHandle tips_;
+  std::size_t tip_count_ = 0;  // tools are numbered from 1 up to this
+  std::wstring tip_text_;      // the text of the tip being shown
 };

@@ -1,8 +1,9 @@
 #include "framework/win32/xml_lite_reader.h"
 
 #include <objidl.h>
-#include <shlwapi.h>
 #include <xmllite.h>
+
+#include <string>
 
 #include "framework/common/form_description.h"
 #include "framework/win32/utf16.h"
@@ -24,8 +25,21 @@ void Check(HRESULT result) {
 // name.
 using CreateXmlReaderFunction = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
 
+HMODULE LoadXmlLite() {
+  if (const HMODULE xmllite =
+          LoadLibraryExW(L"xmllite.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+    return xmllite;
+  }
+  // Vista and 7 without their library-loading update take no search flags: the DLL is named by
+  // its full path in the system's folder instead.
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return LoadLibraryW((std::wstring(folder, length) + L"\\xmllite.dll").c_str());
+}
+
 CreateXmlReaderFunction CreateXmlReaderEntry() {
-  const HMODULE xmllite = LoadLibraryExW(L"xmllite.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  const HMODULE xmllite = LoadXmlLite();
   const FARPROC entry = xmllite ? GetProcAddress(xmllite, "CreateXmlReader") : nullptr;
   if (!entry) throw EReadError("The system's XML reader, xmllite.dll, is missing.");
   return reinterpret_cast<CreateXmlReaderFunction>(reinterpret_cast<void*>(entry));
@@ -40,14 +54,11 @@ String Current(IXmlReader& reader, HRESULT (STDMETHODCALLTYPE IXmlReader::*get)(
 
 }  // namespace
 
-XmlLiteReader::XmlLiteReader(std::string_view document)
-    : stream_(SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
-                                static_cast<UINT>(document.size()))) {
-  if (!stream_) throw EReadError("The form description could not be read.");
+XmlLiteReader::XmlLiteReader(std::string_view document) : stream_(document) {
   IXmlReader* reader = nullptr;
   Check(CreateXmlReaderEntry()(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr));
   reader_.reset(reader);
-  Check(reader_->SetInput(stream_.get()));
+  Check(reader_->SetInput(&stream_));
 }
 
 XmlLiteReader::~XmlLiteReader() = default;

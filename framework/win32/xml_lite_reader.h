@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "framework/common/xml_pull_reader.h"
+#include "framework/win32/memory_stream.h"
 
-struct IStream;
 struct IXmlReader;
 
 // Holds one reference to a COM object and releases it when it goes.
@@ -30,8 +30,8 @@ class XmlLiteReader : public XmlPullReader {
   bool Next(XmlNode& node) override;
 
  private:
-  ComReference<IStream> stream_;
-  ComReference<IXmlReader> reader_;
+  MemoryStream stream_;
+  ComReference<IXmlReader> reader_;  // after the stream, so that it goes first
   bool end_of_empty_element_ = false;  // an empty element's end is still to come
   String empty_element_;
 };

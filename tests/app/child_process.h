@@ -24,6 +24,9 @@ inline QProcessEnvironment EnvironmentWith(const std::vector<Variable>& variable
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
     environment.remove(name);
   }
+  // No session bus: the D-Bus library would otherwise start one for each run (dbus-launch), which
+  // outlives the run and, on a loaded machine, delays the start by seconds.
+  environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
   for (const Variable& variable : variables) {
     if (variable.value) environment.insert(variable.name, variable.value);
   }

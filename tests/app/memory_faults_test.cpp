@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kFromThenOn = 1;
 constexpr int kOnlyThat = 2;
-// A run that must end by itself or be working; the stall watch ends a stuck one in 5 s.
-constexpr int kFaultRunLimitMs = 12000;
+// A run that must end by itself or be working; the stall watch ends a stuck one in 10 s.
+constexpr int kFaultRunLimitMs = 16000;
 
 struct Outcome {
   int exit_code = -1;

@@ -290,7 +290,7 @@ TEST_P(SilentDisplayWait, EndsInSecondsAndNeverSucceeds) {
     EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.Process().exitCode(), 1);
     EXPECT_TRUE(child.Stderr().endsWith(
-        "arrays: the display accepted the connection but has not answered for 5 seconds\n"));
+        "arrays: the display accepted the connection but has not answered for 10 seconds\n"));
   }
 }
 

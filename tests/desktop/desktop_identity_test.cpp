@@ -9,8 +9,8 @@
 #include <QMap>
 #include <QTextStream>
 
+#include "framework/main_icon.h"
 #include "framework/qt/application_title.h"
-#include "framework/qt/main_icon.h"
 #include "framework/qt/t_application.h"
 #include "tests/support/main_window.h"
 
@@ -34,19 +34,37 @@ QMap<QString, QString> DesktopEntry() {
   return keys;
 }
 
-TEST_F(DesktopIdentity, IconIsMainIconOf32By32PixelsIn16Colours) {
-  const QImage icon(MAINICON.data());
-  ASSERT_FALSE(icon.isNull());
-  EXPECT_EQ(icon.size(), QSize(32, 32));
-  EXPECT_LE(icon.colorCount(), 16);
-  EXPECT_GT(icon.colorCount(), 0);
+QImage Decoded(std::span<const unsigned char> png) {
+  return QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
+}
+
+// One picture at the sizes a desktop draws, 16 to 64 pixels, each a square 32-bit image whose
+// rounded corners are transparent, so that it sits on any panel's colour.
+TEST_F(DesktopIdentity, MainIconHoldsOnePictureAtTheDesktopsSizesWithAlpha) {
+  QList<int> sizes;
+  for (const std::span<const unsigned char> png : MAINICON) {
+    const QImage image = Decoded(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), image.height());
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(image.depth(), 32);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << image.width();
+    EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << image.width();
+    sizes.append(image.width());
+  }
+  EXPECT_EQ(sizes, QList<int>({16, 24, 32, 48, 64}));
 }
 
 TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
   const QIcon application = QApplication::windowIcon();
   ASSERT_FALSE(application.isNull());
-  EXPECT_EQ(application.pixmap(32, 32).toImage(),
-            QImage(MAINICON.data()).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  QList<QSize> sizes;
+  for (const std::span<const unsigned char> png : MAINICON) sizes.append(Decoded(png).size());
+  EXPECT_EQ(application.availableSizes(), sizes);
+  EXPECT_EQ(application.pixmap(QSize(32, 32), 1.0)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            Decoded(MAINICON[2]).convertToFormat(QImage::Format_ARGB32_Premultiplied));
   EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(form_->windowIcon().cacheKey(), application.cacheKey());
 }

@@ -72,8 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShowStateFor, LauncherCommands) {
   EXPECT_EQ(ShowStateFor(3), ShowState::kMaximized);
-  EXPECT_EQ(ShowStateFor(7), ShowState::kMinimizedInactive);
-  for (int command : {0, 1, 2, 4, 5, 6, 8, 9, 10, 11}) {
+  for (int command : {2, 6, 7, 11}) {
+    EXPECT_EQ(ShowStateFor(command), ShowState::kMinimizedInactive) << command;
+  }
+  for (int command : {0, 1, 4, 5, 8, 9, 10}) {
     EXPECT_EQ(ShowStateFor(command), ShowState::kNormal) << command;
   }
 #ifndef _WIN32

@@ -32,6 +32,8 @@ rows=(
   "usage   scripts/fuzz.sh 60 extra"
   "usage   scripts/test.sh extra"
   "usage   scripts/package.sh extra"
+  "usage   scripts/package.sh --output"
+  "usage   scripts/package.sh --out $scratch"
   "usage   scripts/build.sh no-such-preset"
   "usage   scripts/bench.sh --filter=AddLastOdd"
   "usage   scripts/bench-startup.sh $scratch/no-such-build"

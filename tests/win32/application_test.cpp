@@ -21,22 +21,25 @@ struct ErrorCase {
   const wchar_t* text;
 };
 
+// A click with the mouse in the middle of a window, of this program or another.
+void ClickOn(HWND window) {
+  RECT area{};
+  GetWindowRect(window, &area);
+  INPUT clicks[3] = {};
+  for (INPUT& input : clicks) input.type = INPUT_MOUSE;
+  clicks[0].mi.dx = MulDiv((area.left + area.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+  clicks[0].mi.dy = MulDiv((area.top + area.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, clicks, sizeof(INPUT));
+}
+
 class Win32ErrorBox : public testing::TestWithParam<ErrorCase> {
  protected:
   // A click on "Найти" with the mouse.
   void ClickFind() {
-    RECT button{};
-    GetWindowRect(window_.Button1(), &button);
-    INPUT clicks[3] = {};
-    for (INPUT& input : clicks) input.type = INPUT_MOUSE;
-    clicks[0].mi.dx =
-        MulDiv((button.left + button.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    clicks[0].mi.dy =
-        MulDiv((button.top + button.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, clicks, sizeof(INPUT));
+    ClickOn(window_.Button1());
     window_.Pump();
   }
 
@@ -146,34 +149,222 @@ TEST_F(Win32Program, OpensAtItsStoredPlaceAndEndsWithZeroWhenClosed) {
   EXPECT_EQ(ExitCode(), 0U);
 }
 
-TEST_F(Win32Program, StartsMaximisedWhenAskedTo) {
+// Restored, the form stands at its stored place with its stored size, whatever a window manager
+// did with it while it was maximised or an icon. The program restores the form, then puts it
+// there: wait for both.
+void ExpectAtStoredPlace(HWND form) {
+  RECT frame{};
+  for (int wait = 0; wait < 500; ++wait) {
+    GetWindowRect(form, &frame);
+    if (!IsIconic(form) && !IsZoomed(form) && frame.left == 192 && frame.top == 125 &&
+        frame.right - frame.left == 377) {
+      break;
+    }
+    Sleep(10);
+  }
+  EXPECT_FALSE(IsIconic(form));
+  EXPECT_FALSE(IsZoomed(form));
+  EXPECT_EQ(frame.left, 192);
+  EXPECT_EQ(frame.top, 125);
+  EXPECT_EQ(frame.right - frame.left, 377);
+  EXPECT_EQ(frame.bottom - frame.top, 243);
+}
+
+TEST_F(Win32Program, StartsMaximisedWhenAskedToAndRestoresAtItsStoredPlace) {
   Start(SW_SHOWMAXIMIZED);
   const Windows windows = WaitForWindows();
   ASSERT_NE(windows.form, nullptr);
   EXPECT_TRUE(IsZoomed(windows.form));
+  PostMessageW(windows.form, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ExpectAtStoredPlace(windows.form);
   PostMessageW(windows.form, WM_CLOSE, 0, 0);
   EXPECT_EQ(ExitCode(), 0U);
 }
 
-TEST_F(Win32Program, StartsMinimisedToItsTaskbarEntryAndRestoresNormal) {
-  Start(SW_SHOWMINNOACTIVE);
+// Each show command by which a launcher asks for a minimised start.
+class Win32MinimisedStart : public Win32Program, public testing::WithParamInterface<WORD> {};
+
+TEST_P(Win32MinimisedStart, ShowsItsTaskbarEntryAloneAndRestoresAtItsStoredPlace) {
+  Start(GetParam());
   const Windows windows = WaitForWindows(false);
   ASSERT_NE(windows.application, nullptr);
   for (int wait = 0; wait < 500 && !IsIconic(windows.application); ++wait) Sleep(10);
   EXPECT_TRUE(IsIconic(windows.application));
   EXPECT_TRUE(IsIconic(windows.form));
   PostMessageW(windows.application, WM_SYSCOMMAND, SC_RESTORE, 0);
-  // The program restores the form, then puts it at its stored place: wait for both.
+  ExpectAtStoredPlace(windows.form);
+  PostMessageW(windows.form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ExitCode(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, Win32MinimisedStart,
+                         testing::Values(SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWMINNOACTIVE,
+                                         SW_FORCEMINIMIZE),
+                         [](const testing::TestParamInfo<WORD>& command) {
+                           return "ShowCommand" + std::to_string(command.param);
+                         });
+
+// The screen resolution that programs started from now on meet: Wine reads it from the
+// registry as each program starts. The value there before is put back when this goes.
+class ScreenDpi {
+ public:
+  explicit ScreenDpi(DWORD dpi) {
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                    KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
+    DWORD size = sizeof(previous_);
+    had_value_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr,
+                                  reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+    Set(dpi);
+  }
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
+  ~ScreenDpi() {
+    if (had_value_) {
+      Set(previous_);
+    } else {
+      RegDeleteValueW(key_, L"LogPixels");
+    }
+    RegCloseKey(key_);
+  }
+
+ private:
+  void Set(DWORD dpi) {
+    RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                   sizeof(dpi));
+  }
+
+  HKEY key_ = nullptr;
+  DWORD previous_ = 0;
+  bool had_value_ = false;
+};
+
+// A child window's place and size in its parent's client area.
+RECT PlaceInParent(HWND child) {
+  RECT place{};
+  GetWindowRect(child, &place);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+// The lowest row of the form's client area, between `top` and `bottom` and across the columns
+// from `left` to `right`, that shows anything but the form's background: the label's text.
+int LowestTextRow(HWND form, const RECT& band) {
+  POINT origin{band.left, band.top};
+  ClientToScreen(form, &origin);
+  const int width = band.right - band.left;
+  const int height = band.bottom - band.top;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const DWORD background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  int lowest = -1;
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if ((pixels[y * width + x] & 0xFFFFFF) != background) lowest = band.top + y;
+    }
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return lowest;
+}
+
+// At 144 dpi every stored length is half as long again: the window, each control's place and
+// size, the font; so each label still stands above its grid with room to spare.
+TEST_F(Win32Program, ScalesItsWindowToTheScreensDpi) {
+  Windows windows;
+  {
+    const ScreenDpi dpi(144);
+    Start(SW_SHOWNORMAL);
+    windows = WaitForWindows();  // once its form is shown, the program has read the dpi
+  }
+  ASSERT_NE(windows.form, nullptr);
   RECT frame{};
+  GetWindowRect(windows.form, &frame);
+  EXPECT_EQ(frame.left, 288);
+  EXPECT_EQ(frame.top, 188);
+  EXPECT_EQ(frame.right - frame.left, 566);
+  EXPECT_EQ(frame.bottom - frame.top, 365);
+  // In tab order, which is the order of the form's child windows.
+  const HWND grid1 = GetWindow(windows.form, GW_CHILD);
+  const HWND grid2 = GetWindow(grid1, GW_HWNDNEXT);
+  const HWND button = GetWindow(grid2, GW_HWNDNEXT);
+  struct Expected {
+    HWND window;
+    RECT place;
+  };
+  for (const auto& [window, place] :
+       {Expected{grid1, {24, 36, 518, 74}}, Expected{grid2, {24, 120, 518, 158}},
+        Expected{button, {24, 168, 137, 206}}}) {
+    const RECT found = PlaceInParent(window);
+    EXPECT_EQ(found.left, place.left);
+    EXPECT_EQ(found.top, place.top);
+    EXPECT_EQ(found.right, place.right);
+    EXPECT_EQ(found.bottom, place.bottom);
+  }
+  Sleep(500);  // the form has painted
+  const RECT grid1_place = PlaceInParent(grid1);
+  const RECT grid2_place = PlaceInParent(grid2);
+  const int label1_bottom =
+      LowestTextRow(windows.form, {grid1_place.left, 0, grid1_place.right, grid1_place.top});
+  const int label2_bottom = LowestTextRow(
+      windows.form, {grid1_place.left, grid1_place.bottom, grid1_place.right, grid2_place.top});
+  EXPECT_GT(label1_bottom, 12) << "no text above the source grid";
+  EXPECT_LT(label1_bottom, grid1_place.top - 1) << "the label runs into its grid";
+  EXPECT_GT(label2_bottom, grid1_place.bottom) << "no text above the result grid";
+  EXPECT_LT(label2_bottom, grid2_place.top - 1) << "the label runs into its grid";
+  PostMessageW(windows.form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ExitCode(), 0U);
+}
+
+// The program as it ships, with its manifest and so the themed controls: a failed Find shows its
+// error box, owned by the taskbar entry and captioned with the title, each time, and the program
+// runs on.
+TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
+  Start(SW_SHOWNORMAL);
+  const Windows windows = WaitForWindows();
+  ASSERT_NE(windows.form, nullptr);
+  const HWND button = FindWindowExW(windows.form, nullptr, L"BUTTON", nullptr);
+  ASSERT_NE(button, nullptr);
+  INPUT typed[2] = {};
+  for (INPUT& input : typed) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = L'x';
+    input.ki.dwFlags = KEYEVENTF_UNICODE;
+  }
+  typed[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  // Into the source grid, once the program has given it the focus.
+  const HWND source_grid = GetWindow(windows.form, GW_CHILD);
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof(gui);
   for (int wait = 0; wait < 500; ++wait) {
-    GetWindowRect(windows.form, &frame);
-    if (!IsIconic(windows.form) && frame.left == 192 && frame.top == 125) break;
+    GetGUIThreadInfo(GetWindowThreadProcessId(windows.form, nullptr), &gui);
+    if (gui.hwndFocus == source_grid) break;
     Sleep(10);
   }
-  EXPECT_FALSE(IsIconic(windows.form));
-  EXPECT_FALSE(IsZoomed(windows.form));
-  EXPECT_EQ(frame.left, 192);
-  EXPECT_EQ(frame.top, 125);
+  ASSERT_EQ(gui.hwndFocus, source_grid);
+  SendInput(2, typed, sizeof(INPUT));
+  BoxWatcher watcher(windows.form);
+  for (std::size_t shown = 1; shown <= 2; ++shown) {
+    ClickOn(button);
+    for (int wait = 0; wait < 1000 && watcher.Closed() < shown; ++wait) Sleep(10);
+  }
+  const std::vector<ShownBox> boxes = watcher.Boxes();
+  ASSERT_EQ(boxes.size(), 2U);
+  for (const ShownBox& box : boxes) {
+    EXPECT_EQ(box.text, L"'x' is not a valid integer value.");
+    EXPECT_EQ(box.caption, L"arrays");
+    EXPECT_EQ(box.owner, windows.application);
+  }
   PostMessageW(windows.form, WM_CLOSE, 0, 0);
   EXPECT_EQ(ExitCode(), 0U);
 }

@@ -44,5 +44,6 @@ void BoxWatcher::Watch() {
     SendInput(2, keys, sizeof(INPUT));
     for (int wait = 0; IsWindow(box) && wait < 500; ++wait) Sleep(10);
     ASSERT_FALSE(IsWindow(box)) << "the error box did not close on Enter";
+    ++closed_;
   }
 }

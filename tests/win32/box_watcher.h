@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,9 @@ class BoxWatcher {
   BoxWatcher& operator=(const BoxWatcher&) = delete;
   ~BoxWatcher() { Stop(); }
 
+  // How many boxes have been shown and closed so far.
+  std::size_t Closed() const { return closed_; }
+
   // The boxes shown so far; the watching ends.
   std::vector<ShownBox> Boxes() {
     Stop();
@@ -41,6 +45,7 @@ class BoxWatcher {
   DWORD gui_thread_;
   HWND form_;
   std::atomic<bool> stop_ = false;
+  std::atomic<std::size_t> closed_ = 0;
   std::vector<ShownBox> boxes_;
   std::thread thread_;
 };

@@ -144,6 +144,10 @@ POINT ScreenCentre(const TStringGrid& grid, int column) {
 
 }  // namespace
 
+void GridWindow::MoveMouseTo(TStringGrid& grid, int column) {
+  Send({MouseInput(ScreenCentre(grid, column), MOUSEEVENTF_MOVE)});
+}
+
 void GridWindow::ClickCell(TStringGrid& grid, int column) {
   const POINT point = ScreenCentre(grid, column);
   Send({MouseInput(point, MOUSEEVENTF_MOVE), MouseInput(point, MOUSEEVENTF_LEFTDOWN),

@@ -29,6 +29,8 @@ class GridWindow {
   void Run(const cases::Step& step);
   // Types each character of the UTF-8 text as a character key.
   void Type(std::string_view text);
+  // Moves the mouse to the middle of a cell of row 0.
+  void MoveMouseTo(TStringGrid& grid, int column);
   // Clicks the left mouse button on a cell of row 0.
   void ClickCell(TStringGrid& grid, int column);
   // Presses the left button on one cell of row 0, moves to another and releases it there.

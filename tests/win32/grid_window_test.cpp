@@ -4,7 +4,9 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/win32/contrast.h"
 #include "framework/win32/utf16.h"
@@ -222,6 +224,36 @@ TEST_F(Win32Grid, CurrentCellsAndGridLinesStandOutFromThePlainCells) {
   EXPECT_EQ(PixelOf(window_.StringGrid2(), 0), focused);
 }
 
+// The tip the grid shows while the mouse rests on a cell, once its delay has passed; empty when
+// none shows.
+std::wstring TipOver(GridWindow& window, TStringGrid& grid, int column) {
+  window.MoveMouseTo(grid, column);
+  for (int wait = 0; wait < 100; ++wait) {
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))) {
+      TTTOOLINFOW tool{};
+      tool.cbSize = TTTOOLINFOW_V2_SIZE;
+      const bool current =
+          SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+      if (!current || tool.hwnd != grid.Handle() || !IsWindowVisible(tip)) continue;
+      wchar_t text[2048] = {};
+      GetWindowTextW(tip, text, 2048);
+      if (*text) return text;
+    }
+    window.Pump();
+  }
+  return L"";
+}
+
+TEST_F(Win32Grid, ACutCellShowsItsWholeTextAsATipWhereTheMouseRests) {
+  TypeInto(1, "-2147483648");
+  TypeInto(2, "12");
+  EXPECT_EQ(TipOver(window_, window_.StringGrid1(), 2), L"") << "a text that shows whole";
+  EXPECT_EQ(TipOver(window_, window_.StringGrid1(), 1), L"-2147483648");
+  window_.StringGrid2().SetCells(3, 0, "-2147483646");
+  EXPECT_EQ(TipOver(window_, window_.StringGrid2(), 3), L"-2147483646");
+}
+
 // Reads the grid as a screen reader does, through the object its window answers WM_GETOBJECT with.
 class Win32GridAccessibility : public Win32Grid {
  protected:
@@ -283,6 +315,72 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   EXPECT_FALSE(State(*source, 1) & STATE_SYSTEM_READONLY);
   source->Release();
   result->Release();
+}
+
+// The events a screen reader that keeps what it has read learns of changes by, as an
+// out-of-context hook receives them.
+struct HeardEvent {
+  DWORD event;
+  HWND window;
+  LONG child;
+  bool operator==(const HeardEvent&) const = default;
+};
+
+std::vector<HeardEvent>* heard = nullptr;
+
+void CALLBACK Listen(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                     DWORD) {
+  if (heard && object == OBJID_CLIENT) heard->push_back({event, window, child});
+}
+
+class Win32GridEvents : public Win32Grid {
+ protected:
+  Win32GridEvents()
+      : hook_(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, Listen,
+                              GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    heard = &events_;
+  }
+  ~Win32GridEvents() override {
+    heard = nullptr;
+    UnhookWinEvent(hook_);
+  }
+  bool Heard(DWORD event, const TStringGrid& grid, LONG child) const {
+    return std::find(events_.begin(), events_.end(), HeardEvent{event, grid.Handle(), child}) !=
+           events_.end();
+  }
+
+  HWINEVENTHOOK hook_;
+  std::vector<HeardEvent> events_;
+};
+
+TEST_F(Win32GridEvents, EveryNewCellTextIsAnnouncedAsNameAndValueChange) {
+  ASSERT_NE(hook_, nullptr);
+  TStringGrid& source = window_.StringGrid1();
+  window_.Key(VK_TAB);
+  window_.Type("2");  // typed into the cell of column 1: child 2
+  EXPECT_TRUE(Heard(EVENT_OBJECT_NAMECHANGE, source, 2));
+  EXPECT_TRUE(Heard(EVENT_OBJECT_VALUECHANGE, source, 2));
+  events_.clear();
+  window_.Type("2");  // the second keystroke is heard too
+  window_.Key(VK_ESCAPE);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(),
+                       HeardEvent{EVENT_OBJECT_VALUECHANGE, source.Handle(), 2}),
+            2)
+      << "one for the keystroke, one for the text Esc put back";
+  events_.clear();
+  window_.StringGrid2().SetCells(4, 0, "10");  // as the Find command writes a result
+  window_.Pump();
+  EXPECT_TRUE(Heard(EVENT_OBJECT_NAMECHANGE, window_.StringGrid2(), 5));
+  EXPECT_TRUE(Heard(EVENT_OBJECT_VALUECHANGE, window_.StringGrid2(), 5));
+}
+
+TEST_F(Win32GridEvents, EnteringAGridAnnouncesItsCurrentCellFocused) {
+  ASSERT_NE(hook_, nullptr);
+  window_.ClickCell(window_.StringGrid2(), 3);
+  window_.Key(VK_F6);
+  events_.clear();
+  window_.Key(VK_F6, /*shift=*/true);
+  EXPECT_TRUE(Heard(EVENT_OBJECT_FOCUS, window_.StringGrid2(), 4));
 }
 
 }  // namespace

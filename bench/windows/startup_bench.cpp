@@ -1,0 +1,154 @@
+// Start-up of the Windows program against a bare Win32 window of the same controls, run under
+// the same Windows (or Wine) one after the other, round by round: the time from starting the
+// process to its window being shown, and the process's peak working set once the window stands.
+// Each round runs both programs, in alternating order, and gives one ratio of each figure;
+// printed are the median ratio and its 10th to 90th percentile spread, against a goal.
+//
+//   startup_bench.exe ROUNDS PROGRAM BASELINE
+#include <windows.h>
+
+#include <psapi.h>  // after windows.h, which it needs
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kGoal = 1.10;
+
+struct Start {
+  double milliseconds = 0;
+  double peak_mib = 0;
+};
+
+struct Search {
+  DWORD process;
+  HWND found = nullptr;
+};
+
+// A shown top-level window of the process with an area: the program's main window.
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM search_address) {
+  auto& search = *reinterpret_cast<Search*>(search_address);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  RECT area{};
+  if (process == search.process && IsWindowVisible(window) && GetWindowRect(window, &area) &&
+      area.right > area.left && area.bottom > area.top) {
+    search.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+std::optional<Start> Run(const std::wstring& program) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  std::wstring command = L"\"" + program + L"\"";
+  LARGE_INTEGER started;
+  QueryPerformanceCounter(&started);
+  if (!CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    std::fprintf(stderr, "%ls could not be started (error %lu)\n", program.c_str(), GetLastError());
+    return std::nullopt;
+  }
+  Search search{process.dwProcessId};
+  LARGE_INTEGER shown;
+  for (int wait = 0; wait < 20000 && !search.found; ++wait) {
+    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) Sleep(1);
+  }
+  QueryPerformanceCounter(&shown);
+  std::optional<Start> result;
+  if (search.found) {
+    // The peak once the window has painted and the program waits for input.
+    WaitForInputIdle(process.hProcess, 5000);
+    Sleep(200);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof(memory);
+    GetProcessMemoryInfo(process.hProcess, &memory, sizeof(memory));
+    result = Start{Seconds(started, shown) * 1000.0,
+                   static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+  } else {
+    std::fprintf(stderr, "%ls showed no window\n", program.c_str());
+  }
+  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+    TerminateProcess(process.hProcess, 1);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return result;
+}
+
+// The value below which `share` of the sorted values lie, by the nearest rank.
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+// A goal is met when even the 90th percentile meets it, missed when even the 10th misses it.
+const char* Verdict(double p10, double p90) {
+  if (p90 <= kGoal) return "met";
+  if (p10 > kGoal) return "missed";
+  return "undecided (the spread straddles the goal)";
+}
+
+void Report(const char* what, const char* unit, const std::vector<double>& program,
+            const std::vector<double>& baseline) {
+  std::vector<double> ratios;
+  for (std::size_t round = 0; round < program.size(); ++round) {
+    ratios.push_back(program[round] / baseline[round]);
+  }
+  const double p10 = Percentile(ratios, 0.10);
+  const double p90 = Percentile(ratios, 0.90);
+  std::printf(
+      "%-28s program %8.2f %s   bare %8.2f %s   ratio %.3f (p10 %.3f, p90 %.3f)   goal "
+      "%.2fx: %s\n",
+      what, Percentile(program, 0.5), unit, Percentile(baseline, 0.5), unit,
+      Percentile(ratios, 0.5), p10, p90, kGoal, Verdict(p10, p90));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[]) {
+  if (argc != 4) {
+    std::fprintf(stderr, "Usage: startup_bench ROUNDS PROGRAM BASELINE\n");
+    return 2;
+  }
+  const int rounds =
+      std::max(1, std::atoi(std::string(argv[1], argv[1] + wcslen(argv[1])).c_str()));
+  const std::wstring program = argv[2];
+  const std::wstring baseline = argv[3];
+  // Each once first, unmeasured: the system's files are read and cached for both alike.
+  if (!Run(program) || !Run(baseline)) return 1;
+  std::vector<double> program_ms, baseline_ms, program_mib, baseline_mib;
+  for (int round = 0; round < rounds; ++round) {
+    const bool program_first = round % 2 == 0;
+    const std::optional<Start> first = Run(program_first ? program : baseline);
+    const std::optional<Start> second = Run(program_first ? baseline : program);
+    if (!first || !second) return 1;
+    const Start& of_program = program_first ? *first : *second;
+    const Start& of_baseline = program_first ? *second : *first;
+    program_ms.push_back(of_program.milliseconds);
+    baseline_ms.push_back(of_baseline.milliseconds);
+    program_mib.push_back(of_program.peak_mib);
+    baseline_mib.push_back(of_baseline.peak_mib);
+  }
+  std::printf("%d interleaved rounds; medians, and each round's ratio program / bare\n", rounds);
+  Report("start to window shown", "ms ", program_ms, baseline_ms);
+  Report("peak working set", "MiB", program_mib, baseline_mib);
+  return 0;
+}
