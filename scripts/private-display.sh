@@ -75,8 +75,11 @@ start_private_display() {
   private_display_add_cookie "$DISPLAY" "$cookie" ||
     private_display_fail "xauth could not file the cookie in $XAUTHORITY" || return 1
 
-  dbus-daemon --session --nofork --nopidfile --address="unix:path=$folder/bus" \
-    --print-address=3 3>"$folder/bus-address" 2>"$folder/dbus.log" &
+  # A job that a script starts in the background ignores SIGINT; the bus handles only SIGTERM and
+  # SIGHUP itself, so it gets SIGINT's default back and ends at Ctrl+C like the server.
+  env --default-signal=INT dbus-daemon --session --nofork --nopidfile \
+    --address="unix:path=$folder/bus" --print-address=3 3>"$folder/bus-address" \
+    2>"$folder/dbus.log" &
   pid=$!
   private_display_pids+=("$pid")
   private_display_wait_for "$folder/bus-address" "$pid" ||

@@ -4,8 +4,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <limits>
 
 #include "framework/common/cell_place.h"
@@ -15,16 +18,21 @@ namespace {
 
 // Where a cell's text starts, from the cell's top-left corner.
 constexpr int kTextOffset = 2;
+// The most of a cell's text that its tooltip shows; a longer text shows its beginning and "…".
+constexpr qsizetype kTooltipCharacters = 2000;
+
+// The first `length` characters of `text`, one fewer where the last would split a surrogate pair.
+QString Beginning(const QString& text, qsizetype length) {
+  if (text.size() <= length) return text;
+  if (length > 0 && text.at(length - 1).isHighSurrogate()) --length;
+  return text.left(length);
+}
 
 // The part of `text` that can show in a cell `width` pixels wide: a very long text is not laid
 // out whole for every paint. No visible character is narrower than a pixel, so twice the width
-// is ample; a surrogate pair is never split.
+// is ample.
 QString VisiblePart(const QString& text, int width) {
-  const qsizetype limit = 2 * static_cast<qsizetype>(std::max(width, 0)) + 8;
-  if (text.size() <= limit) return text;
-  qsizetype length = limit;
-  if (text.at(length - 1).isHighSurrogate()) --length;
-  return text.left(length);
+  return Beginning(text, 2 * static_cast<qsizetype>(std::max(width, 0)) + 8);
 }
 
 // How a cell is painted: its background and the colour of its text.
@@ -157,6 +165,27 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     DrawFocusFrame(painter, cell, look.text);
   }
   painter->restore();
+}
+
+bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() != QEvent::ToolTip || !index.isValid()) {
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+  const QRect cell = view->visualRect(index);
+  const int room = cell.width() - kTextOffset;
+  const QString& text = cells_->Text(index.column(), index.row());
+  const QString shown = VisiblePart(text, room);
+  if (shown.size() < text.size() || QFontMetrics(option.font).horizontalAdvance(shown) > room) {
+    // Beyond what a screen holds, a tooltip only takes long to lay out.
+    const QString tip = text.size() <= kTooltipCharacters
+                            ? text
+                            : Beginning(text, kTooltipCharacters) + QChar(0x2026);
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), cell);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -26,6 +26,9 @@ class GridCellDelegate : public QStyledItemDelegate {
                             const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  // A cell whose text is cut at its edge shows the whole text as a tooltip.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
  signals:
   // Tab (forward) or Shift+Tab was pressed in the editor, with any further modifiers.

@@ -32,7 +32,7 @@ without_comments() { sed -e 's/^[[:space:]]*#.*$//' -e 's/[[:space:]]#.*$//' "$1
 
 # What may stand before a command's name: keywords, wrappers and variable assignments.
 prefixes='if|then|else|elif|do|while|until|!|exec|command|time|timeout [0-9]+|setsid'
-prefixes+='|env( -u [^ ]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*'
+prefixes+='|env( -u [^ ]+| --default-signal=[A-Z]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*'
 
 # The first word of every command of a shell script: good enough for this project's scripts;
 # words that name no program are dropped later.
