@@ -13,6 +13,7 @@
 
 #include "framework/common/cell_place.h"
 #include "framework/qt/grid_cells.h"
+#include "framework/qt/palette_contrast.h"
 
 namespace {
 
@@ -46,21 +47,19 @@ CellLook PlainLook(const QPalette& palette) {
 }
 
 // Selected cells of the grid that has the keyboard focus take the selection colour; those of any
-// other grid the inactive selection colour. Where a palette gives both the same colour (Fusion's
-// does), the inactive one is the selection colour blended half into the cell background, so that
-// the grid that takes the typing is always the one that stands out.
+// other grid a grey of the palette that stands out from the cells by 3 : 1 (the inactive
+// selection colour of many palettes is the active one, or a pale tint of it, which does not),
+// with whichever text colour reads better on it.
 CellLook SelectedLook(const QPalette& palette, bool focused_grid) {
   const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
   if (focused_grid) return {active, palette.color(QPalette::Active, QPalette::HighlightedText)};
-  QColor inactive = palette.color(QPalette::Inactive, QPalette::Highlight);
-  if (inactive == active) {
-    const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
-    inactive =
-        QColor::fromRgbF((active.redF() + base.redF()) / 2, (active.greenF() + base.greenF()) / 2,
-                         (active.blueF() + base.blueF()) / 2);
-    return {inactive, palette.color(QPalette::Inactive, QPalette::Text)};
-  }
-  return {inactive, palette.color(QPalette::Inactive, QPalette::HighlightedText)};
+  const QColor base = palette.color(QPalette::Inactive, QPalette::Base);
+  const QColor text = palette.color(QPalette::Inactive, QPalette::Text);
+  const QColor grey = StandingOut({palette.color(QPalette::Inactive, QPalette::Mid),
+                                   palette.color(QPalette::Inactive, QPalette::Dark),
+                                   palette.color(QPalette::Inactive, QPalette::Shadow), text},
+                                  base);
+  return {grey, ReadableOn(grey, text, base)};
 }
 
 // Whether the keyboard focus is in `view` (on it or in its open editor) in the active window.

@@ -17,6 +17,7 @@
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
 #include "framework/qt/grid_cells.h"
+#include "framework/qt/palette_contrast.h"
 
 namespace {
 
@@ -378,8 +379,14 @@ void TStringGrid::DrawGridLines() {
   if (ColumnLine() == 0 && RowLine() == 0) return;
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  const QColor colour = QColor::fromRgba(
-      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  // The style's line colour where it stands out from the cells by 3 : 1, else a darker grey of
+  // the palette: some styles draw their lines in a tint too pale to see.
+  const QColor colour = StandingOut(
+      {QColor::fromRgba(
+           static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))),
+       palette().color(QPalette::Mid), palette().color(QPalette::Dark),
+       palette().color(QPalette::Shadow), palette().color(QPalette::Text)},
+      palette().color(QPalette::Base));
   const qreal ratio = viewport()->devicePixelRatioF();
   const auto device_pixels = [ratio](int line) {
     return line > 0 ? std::max(1, static_cast<int>(line * ratio)) : 0;

@@ -6,11 +6,11 @@
 
 #include <initializer_list>
 
-// The contrast ratio of two colours by their relative luminance, from 1 (alike) to 21.
-double ContrastRatio(COLORREF first, COLORREF second);
+#include "framework/common/contrast.h"
 
-// 3 : 1, the usual floor for the boundaries of controls and for the marks that show a state.
-inline constexpr double kBoundaryContrast = 3.0;
+inline Rgb RgbOf(COLORREF colour) {
+  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
 
 // The first of the system colours (COLOR_...) that contrasts with the system colour
 // `background` by kBoundaryContrast or more; the one that contrasts most where none does.

@@ -1,8 +1,9 @@
 #include "framework/win32/grid_accessible.h"
 
-#include <atomic>
 #include <string>
 
+#include "framework/common/cell_place.h"
+#include "framework/win32/accessible_object.h"
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
@@ -36,41 +37,9 @@ void ChildId(VARIANT* result, long child) {
   result->lVal = child;
 }
 
-class GridAccessible final : public IAccessible {
+class GridAccessible final : public AccessibleObject {
  public:
   explicit GridAccessible(HWND grid) : grid_(grid) {}
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (!object) return E_POINTER;
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-      *object = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: the object is used through its own interface only.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    if (count) *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    return E_NOTIMPL;
-  }
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -109,8 +78,13 @@ class GridAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     const TStringGrid* grid = GridOf(grid_);
     if (!grid) return RPC_E_DISCONNECTED;
-    if (!IsSelf(child)) return DISP_E_MEMBERNOTFOUND;
-    return Text([grid] { return grid->AccessibleDescription(); }, description);
+    if (IsSelf(child)) {
+      return Text([grid] { return grid->AccessibleDescription(); }, description);
+    }
+    int column = 0;
+    int row = 0;
+    if (!Cell(*grid, child, column, row)) return E_INVALIDARG;
+    return Text([&] { return ColumnPlace(column, grid->ColCount()); }, description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!role) return E_POINTER;
@@ -252,7 +226,7 @@ class GridAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  ~GridAccessible() = default;
+  ~GridAccessible() override = default;
 
   static bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -275,7 +249,6 @@ class GridAccessible final : public IAccessible {
   }
 
   HWND grid_;
-  std::atomic<ULONG> references_{1};
 };
 
 }  // namespace

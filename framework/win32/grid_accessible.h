@@ -1,5 +1,6 @@
 // What a screen reader sees of a string grid: an MSAA table whose children are the cells, each
-// named by its text. It reads the grid through its window, so it outlives the grid harmlessly.
+// named by its text and described by its column ("столбец 3 из 5"). It reads the grid through its
+// window, so it outlives the grid harmlessly.
 #pragma once
 
 #include <oleacc.h>

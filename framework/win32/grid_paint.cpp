@@ -33,9 +33,9 @@ CellColours SelectionColours(bool focused) {
                 {COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_3DDKSHADOW, COLOR_WINDOWTEXT},
                 COLOR_WINDOW);
   if (background == COLOR_HIGHLIGHT) return {background, COLOR_HIGHLIGHTTEXT};
-  const COLORREF beneath = GetSysColor(background);
-  const bool dark_text = ContrastRatio(GetSysColor(COLOR_WINDOWTEXT), beneath) >=
-                         ContrastRatio(GetSysColor(COLOR_WINDOW), beneath);
+  const Rgb beneath = RgbOf(GetSysColor(background));
+  const bool dark_text = ContrastRatio(RgbOf(GetSysColor(COLOR_WINDOWTEXT)), beneath) >=
+                         ContrastRatio(RgbOf(GetSysColor(COLOR_WINDOW)), beneath);
   return {background, dark_text ? COLOR_WINDOWTEXT : COLOR_WINDOW};
 }
 

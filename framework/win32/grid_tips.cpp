@@ -12,7 +12,7 @@ constexpr int kTextOffset = 2;         // where a cell's text starts, as it is p
 constexpr int kMaximumTipWidth = 600;  // wider tips wrap into lines
 // Beyond this a tip shows the text's beginning: a tip is read at a glance, and a text of a
 // million characters would make a window larger than any screen.
-constexpr std::size_t kMaximumTipCharacters = 1000;
+constexpr std::size_t kMaximumTipCharacters = 2000;
 
 }  // namespace
 
@@ -74,8 +74,11 @@ void TStringGrid::OnTipText(NMTTDISPINFOW& info) {
     cut = extent.cx > room;
   }
   if (!cut) return;
-  tip_text_ = text.size() > kMaximumTipCharacters
-                  ? text.substr(0, kMaximumTipCharacters) + L"\u2026"
-                  : text;
+  tip_text_ = text;
+  if (text.size() > kMaximumTipCharacters) {
+    std::size_t length = kMaximumTipCharacters;
+    if (IS_HIGH_SURROGATE(text[length - 1])) --length;  // a character is never split
+    tip_text_ = text.substr(0, length) + L"\u2026";
+  }
   info.lpszText = tip_text_.data();
 }

@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "core/exception.h"
+#include "framework/common/cell_place.h"
 #include "framework/common/event_dispatch.h"
 #include "framework/common/tab_wrap.h"
 #include "framework/win32/clipboard.h"
+#include "framework/win32/editor_accessible.h"
 #include "framework/win32/grid_accessible.h"
 #include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
@@ -416,6 +418,16 @@ LRESULT TStringGrid::OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_CHAR:
       // Handled as keys: Enter, Tab, Esc and Ctrl+A.
       if (wparam == L'\r' || wparam == L'\t' || wparam == 0x1B || wparam == 0x01) return 0;
+      break;
+    case WM_GETOBJECT:
+      if (static_cast<LONG>(static_cast<DWORD>(lparam)) == OBJID_CLIENT) {
+        if (IAccessible* accessible = NewEditorAccessible(
+                editor_.get(), CellEditorName(AccessibleName(), col_, col_count_))) {
+          const LRESULT result = LresultFromObject(__uuidof(IAccessible), wparam, accessible);
+          accessible->Release();
+          return result;
+        }
+      }
       break;
     case WM_KILLFOCUS: {
       // The editor closes when the focus moves to another control of the window; it stays open

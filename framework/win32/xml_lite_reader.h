@@ -31,7 +31,7 @@ class XmlLiteReader : public XmlPullReader {
 
  private:
   MemoryStream stream_;
-  ComReference<IXmlReader> reader_;  // after the stream, so that it goes first
+  ComReference<IXmlReader> reader_;    // after the stream, so that it goes first
   bool end_of_empty_element_ = false;  // an empty element's end is still to come
   String empty_element_;
 };

@@ -87,6 +87,8 @@ struct MemoryFaultCase {
   const char* kept;
 };
 
+void PrintTo(const MemoryFaultCase& row, std::ostream* out) { *out << row.name; }
+
 class FindWithFailingMemory : public testing::TestWithParam<MemoryFaultCase> {};
 
 TEST_P(FindWithFailingMemory, EndsInTheLastResortOrWorks) {

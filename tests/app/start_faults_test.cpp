@@ -254,6 +254,8 @@ struct SilentDisplayCase {
   int signal;  // 0: none; else sent while the program waits on the display
 };
 
+void PrintTo(const SilentDisplayCase& row, std::ostream* out) { *out << row.name; }
+
 class SilentDisplayWait : public testing::TestWithParam<SilentDisplayCase> {};
 
 // The wait for a display that never answers is bounded: one line and exit code 1 within seconds.
@@ -328,6 +330,8 @@ struct RunningCase {
   enum Action { kTypeThenTerminate, kHangUpThenTerminate, kDestroyWindow } action;
 };
 
+void PrintTo(const RunningCase& row, std::ostream* out) { *out << row.name; }
+
 class RunningWindow : public testing::TestWithParam<RunningCase> {};
 
 // The window opens and keeps running whatever the parent left it, and ends as a user ends it.
@@ -343,8 +347,11 @@ TEST_P(RunningWindow, KeepsRunningAndEndsWithZero) {
   Child child(environment, "sh", {"-c", GetParam().start, ARRAYS_EXECUTABLE});
   ASSERT_TRUE(child.Process().waitForStarted());
   QString window;
-  ASSERT_TRUE(WaitFor([&] { return !(window = MainWindowId(server.Display())).isEmpty(); }))
-      << "no window; exit code " << child.Process().exitCode();
+  ASSERT_TRUE(WaitFor(
+      [&] { return !(window = MainWindowId(server.Display())).isEmpty() || child.Ends(0); }));
+  ASSERT_FALSE(window.isEmpty()) << "ended before its window showed, exit code "
+                                 << child.Process().exitCode() << ": "
+                                 << child.Stderr().toStdString();
   switch (GetParam().action) {
     case RunningCase::kTypeThenTerminate:
       ASSERT_TRUE(Xdotool(server.Display(), {"windowfocus", "--sync", window}));

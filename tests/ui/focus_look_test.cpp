@@ -9,7 +9,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <string>
+#include <tuple>
 
+#include "tests/cases/look_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 
@@ -93,11 +96,62 @@ TEST_P(FocusLook, ButtonFocusedByAClickShowsIt) {
   EXPECT_NE(WholeButton(form->Button1), unfocused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, FocusLook,
-                         testing::Values(LookCase{"Fusion", "fusion", false},
-                                         LookCase{"FusionDark", "fusion", true},
-                                         LookCase{"Windows", "windows", false},
-                                         LookCase{"WindowsDark", "windows", true}),
-                         CaseName{});
+const auto kLooks = testing::Values(
+    LookCase{"Fusion", "fusion", false}, LookCase{"FusionDark", "fusion", true},
+    LookCase{"Windows", "windows", false}, LookCase{"WindowsDark", "windows", true});
+
+INSTANTIATE_TEST_SUITE_P(Styles, FocusLook, kLooks, CaseName{});
+
+// The shared look rules in each style and palette.
+class LookRules : public StyleAndPalette,
+                  public MainWindowTest,
+                  public testing::WithParamInterface<std::tuple<LookCase, cases::LookRule>> {
+ protected:
+  LookRules() : StyleAndPalette(std::get<0>(GetParam())) { QTest::qWait(0); }
+
+  // The colour of one pixel of a cell of row 0, `inset` pixels left of and above its far corner.
+  static QColor CellPixel(TStringGrid* grid, int column, QPoint inset = {6, 6}) {
+    const QRect cell = grid->visualRect(grid->model()->index(0, column));
+    const QImage picture = grid->viewport()->grab().toImage();
+    const QPoint at = cell.bottomRight() + QPoint(1, 1) - inset;
+    return picture.pixelColor(at * picture.devicePixelRatio());
+  }
+  // The line after a cell of row 0, one pixel past the cell: the last device pixel of its section.
+  static QColor LineAfter(TStringGrid* grid, int column) {
+    const QRect cell = grid->visualRect(grid->model()->index(0, column));
+    const QImage picture = grid->viewport()->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.pixelColor(qRound((cell.right() + 2) * ratio) - 1,
+                              qRound(cell.center().y() * ratio));
+  }
+  QColor PixelOf(cases::LookPart part) const {
+    switch (part) {
+      case cases::LookPart::kGridLine:
+        return LineAfter(form_->StringGrid1, 1);
+      case cases::LookPart::kFocusedCurrentCell:
+        return CellPixel(form_->StringGrid1, 0);
+      case cases::LookPart::kUnfocusedCurrentCell:
+        return CellPixel(form_->StringGrid2, 0);
+    }
+    return {};
+  }
+};
+
+TEST_P(LookRules, PartStandsOutFromAPlainCell) {
+  ASSERT_EQ(QApplication::focusWidget(), form_->StringGrid1);
+  const QColor plain = CellPixel(form_->StringGrid1, 2);
+  const QColor part = PixelOf(std::get<1>(GetParam()).part);
+  const auto rgb = [](const QColor& colour) {
+    return Rgb{colour.red(), colour.green(), colour.blue()};
+  };
+  EXPECT_GE(ContrastRatio(rgb(part), rgb(plain)), std::get<1>(GetParam()).least_contrast)
+      << part.name().toStdString() << " on " << plain.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, LookRules, testing::Combine(kLooks, testing::ValuesIn(cases::kLookRules)),
+    [](const testing::TestParamInfo<std::tuple<LookCase, cases::LookRule>>& row) {
+      return std::string(std::get<0>(row.param).name) + std::get<1>(row.param).name;
+    });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/win32/contrast.h"
 #include "framework/win32/utf16.h"
 #include "tests/cases/cell_editing.h"
+#include "tests/cases/look_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/win32/grid_window.h"
 
@@ -205,24 +206,46 @@ TEST_F(Win32Grid, AnotherWindowTakingTheFocusKeepsTheEditorOpen) {
   EXPECT_EQ(window_.StringGrid1().Cells(0, 0), "3456");
 }
 
-// The focused grid's current cell differs from the other grid's, and both, like the grid lines,
-// stand out from the plain cells by 3 : 1 at least: the button-face grey on white does not.
-TEST_F(Win32Grid, CurrentCellsAndGridLinesStandOutFromThePlainCells) {
+// The focused grid's current cell differs from the other grid's, and moves with the focus.
+TEST_F(Win32Grid, OnlyTheFocusedGridShowsItsCurrentCellAsFocused) {
   const COLORREF focused = PixelOf(window_.StringGrid1(), 0);
   const COLORREF unfocused = PixelOf(window_.StringGrid2(), 0);
-  const COLORREF plain = PixelOf(window_.StringGrid1(), 1);
-  EXPECT_EQ(plain, GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(PixelOf(window_.StringGrid1(), 1), GetSysColor(COLOR_WINDOW));
   EXPECT_NE(focused, unfocused);
-  const HDC dc = GetDC(window_.StringGrid1().Handle());
-  const COLORREF line = GetPixel(dc, window_.StringGrid1().CellRect(0, 0).right, 10);
-  ReleaseDC(window_.StringGrid1().Handle(), dc);
-  for (const COLORREF colour : {focused, unfocused, line}) {
-    EXPECT_GE(ContrastRatio(colour, plain), 3.0) << std::hex << colour;
-  }
   window_.Key(VK_F6);
   EXPECT_EQ(PixelOf(window_.StringGrid1(), 0), unfocused);
   EXPECT_EQ(PixelOf(window_.StringGrid2(), 0), focused);
 }
+
+class Win32Look : public Win32Grid, public testing::WithParamInterface<cases::LookRule> {
+ protected:
+  COLORREF PixelOfPart(cases::LookPart part) {
+    switch (part) {
+      case cases::LookPart::kGridLine: {
+        UpdateWindow(window_.StringGrid1().Handle());
+        const HDC dc = GetDC(window_.StringGrid1().Handle());
+        const COLORREF line = GetPixel(dc, window_.StringGrid1().CellRect(0, 0).right, 10);
+        ReleaseDC(window_.StringGrid1().Handle(), dc);
+        return line;
+      }
+      case cases::LookPart::kFocusedCurrentCell:
+        return PixelOf(window_.StringGrid1(), 0);
+      case cases::LookPart::kUnfocusedCurrentCell:
+        return PixelOf(window_.StringGrid2(), 0);
+    }
+    return CLR_INVALID;
+  }
+};
+
+// The button-face grey on white, 1.1 : 1, did not.
+TEST_P(Win32Look, PartStandsOutFromAPlainCell) {
+  const COLORREF plain = PixelOf(window_.StringGrid1(), 1);
+  const COLORREF part = PixelOfPart(GetParam().part);
+  EXPECT_GE(ContrastRatio(RgbOf(part), RgbOf(plain)), GetParam().least_contrast)
+      << std::hex << part << " on " << plain;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, Win32Look, testing::ValuesIn(cases::kLookRules), CaseName{});
 
 // The tip the grid shows while the mouse rests on a cell, once its delay has passed; empty when
 // none shows.
@@ -270,16 +293,24 @@ class Win32GridAccessibility : public Win32Grid {
     EXPECT_EQ(result, S_OK) << "the grid's accessible object was not found";
     return SUCCEEDED(result) ? object : nullptr;
   }
-  static std::string Name(IAccessible& object, long child) {
+  // A text the object gives of a child: its name, description or value.
+  using TextOf = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+  static std::string Text(IAccessible& object, long child, TextOf text_of) {
     VARIANT id;
     VariantInit(&id);
     id.vt = VT_I4;
     id.lVal = child;
-    BSTR name = nullptr;
-    if (FAILED(object.get_accName(id, &name))) return "(failed)";
-    std::string text = name ? FromUtf16(std::wstring_view(name, SysStringLen(name))) : "";
-    SysFreeString(name);
-    return text;
+    BSTR text = nullptr;
+    if (FAILED((object.*text_of)(id, &text))) return "(failed)";
+    std::string result = text ? FromUtf16(std::wstring_view(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return result;
+  }
+  static std::string Name(IAccessible& object, long child) {
+    return Text(object, child, &IAccessible::get_accName);
+  }
+  static std::string Description(IAccessible& object, long child) {
+    return Text(object, child, &IAccessible::get_accDescription);
   }
   static long State(IAccessible& object, long child) {
     VARIANT id;
@@ -313,8 +344,25 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   EXPECT_FALSE(State(*result, 1) & STATE_SYSTEM_FOCUSED);
   EXPECT_TRUE(State(*result, 1) & STATE_SYSTEM_READONLY);
   EXPECT_FALSE(State(*source, 1) & STATE_SYSTEM_READONLY);
+  // Each cell tells its column, an empty one too.
+  EXPECT_EQ(Description(*source, 3), "столбец 3 из 5");
+  EXPECT_EQ(Description(*result, 5), "столбец 5 из 5");
   source->Release();
   result->Release();
+}
+
+TEST_F(Win32GridAccessibility, TheOpenEditorIsNamedAfterItsGridAndColumn) {
+  window_.Key(VK_TAB);
+  window_.Type("7");
+  ASSERT_TRUE(window_.StringGrid1().EditorMode());
+  IAccessible* editor = nullptr;
+  ASSERT_EQ(
+      AccessibleObjectFromWindow(window_.StringGrid1().Editor(), static_cast<DWORD>(OBJID_CLIENT),
+                                 __uuidof(IAccessible), reinterpret_cast<void**>(&editor)),
+      S_OK);
+  EXPECT_EQ(Name(*editor, CHILDID_SELF), "Исходный массив, столбец 2 из 5");
+  EXPECT_EQ(Text(*editor, CHILDID_SELF, &IAccessible::get_accValue), "7");
+  editor->Release();
 }
 
 // The events a screen reader that keeps what it has read learns of changes by, as an
