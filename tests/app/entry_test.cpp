@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <csignal>
 
 #include "core/exception.h"
 #include "framework/common/program_frame.h"
+#include "framework/qt/error_display.h"
 #include "framework/qt/t_application.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/qt_printers.h"
@@ -71,6 +73,38 @@ TEST(Entry, ClosingTheMainWindowEndsTheProgramWithZero) {
   EXPECT_EQ(exit_code, 0);
   EXPECT_EQ(shown.size(), 1U);
   EXPECT_TRUE(form.isNull());
+}
+
+// The error box asked to maximise, as its title bar's button asks it: on Wayland a compositor ends
+// a client whose maximised window keeps another size. The program lives on, and closing the box
+// and then the window ends it with 0.
+TEST(Entry, AnErrorBoxAskedToMaximiseLeavesTheProgramToEndWithZero) {
+  bool box_stayed = false;
+  const int exit_code = RunProgram(argc, argv, [&] {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    auto* asker = new QTimer(Form1);
+    asker->setInterval(5);
+    QObject::connect(asker, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
+      if (!box || !QTest::qWaitForWindowExposed(box)) return;
+      asker->stop();
+      box->windowHandle()->setWindowStates(Qt::WindowMaximized);
+      QTest::qWait(500);  // the compositor's answer, and its verdict
+      box_stayed = box->isVisible() && QTest::qWaitForWindowExposed(box);
+      QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+    });
+    QTimer::singleShot(0, Form1, [&] {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+      asker->start();
+      QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // empty cells: the conversion error
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+      Form1->windowHandle()->close();
+    });
+    Application->Run();
+  });
+  EXPECT_TRUE(box_stayed);
+  EXPECT_EQ(exit_code, 0);
 }
 
 void OnHangUpOfTheTest(int /*signal*/) {}

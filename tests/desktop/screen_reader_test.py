@@ -119,9 +119,13 @@ def script(program):
 
     def find(row, results):
         # The focus is in the source grid with column 0 current.
+        # Each key once the program has shown what the last one did, as a screen reader's user
+        # hears each before the next.
         for column, text in enumerate(row):
             yield from type_text(text)
+            yield from wait_until(lambda: source.get_child_at_index(column).get_name() == text)
             yield from key("Tab" if column < 4 else "Return")
+            yield from wait_until(lambda: focused_cell_of(source, min(column + 1, 4)))
         yield from key("F6")
         entered = yield from wait_until(lambda: focused_cell_of(result, 0))
         check(entered, "F6 into the result grid announces its current cell as focused")
