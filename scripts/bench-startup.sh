@@ -35,6 +35,18 @@ clean_up() {
 }
 trap clean_up EXIT
 
+# Waits up to five seconds for a server to make `path` (test -s: a file with content, -S: a
+# socket); a server that does not gets its log shown and ends the run.
+wait_for() {
+  local test="$1" path="$2" log="$3"
+  for _ in $(seq 100); do
+    [ "$test" "$path" ] && return 0
+    sleep 0.05
+  done
+  cat "$log" >&2
+  exit 1
+}
+
 # An X display of its own on the first free number, with openbox managing its windows. An X server
 # resets itself whenever its last client leaves, which here is after every run, and the next
 # client waits for the reset (about 30 ms on this machine); -noreset keeps that out.
@@ -42,11 +54,7 @@ start_x11() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
     2>"$scratch/xvfb.log" &
   server_pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; exit 1; }
+  wait_for -s "$scratch/display" "$scratch/xvfb.log"
   export DISPLAY=":$(head -n1 "$scratch/display")" QT_QPA_PLATFORM=xcb
   openbox >"$scratch/openbox.log" 2>&1 &
   server_pids+=($!)
@@ -57,11 +65,7 @@ start_wayland() {
   unset DISPLAY
   weston --backend=headless-backend.so --socket=bench --idle-time=0 --log="$scratch/weston.log" &
   server_pids+=($!)
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/bench" ] && break
-    sleep 0.05
-  done
-  [ -S "$XDG_RUNTIME_DIR/bench" ] || { cat "$scratch/weston.log" >&2; exit 1; }
+  wait_for -S "$XDG_RUNTIME_DIR/bench" "$scratch/weston.log"
   export WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (Release) and runs both suites: the Find command, and
-# start-up (scripts/bench-startup.sh), whose figures are ratios against a bare Qt window measured
-# in the same run, so that the load of a shared machine falls on both sides. Raw results stay in
-# build-bench/results/.
+# Builds the benchmarks in build-bench/ (-O2, hardened, as the program ships) and runs both
+# suites: the Find command, and start-up (scripts/bench-startup.sh), whose figures are ratios
+# against a bare Qt window measured in the same run, so that the load of a shared machine falls
+# on both sides. Raw results stay in build-bench/results/.
 #
 # Extra arguments go to the Find benchmark binary, e.g. --benchmark_filter=click.
 # BENCH_SUITES picks suites (default "find startup"), e.g. BENCH_SUITES=startup.

@@ -16,10 +16,18 @@ TStringGrid* GridOf(HWND window) {
       reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
 }
 
-HRESULT Text(const String& text, BSTR* result) {
+// The text that `text()` gives, for a screen reader. Nothing unwinds through the system's code
+// that called: memory that runs out gives E_OUTOFMEMORY.
+template <class Source>
+HRESULT Text(Source&& text, BSTR* result) noexcept {
   if (!result) return E_POINTER;
-  const std::wstring wide = ToUtf16(text);
-  *result = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  *result = nullptr;
+  try {
+    const std::wstring wide = ToUtf16(text());
+    *result = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  } catch (...) {
+    return E_OUTOFMEMORY;
+  }
   return *result ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -53,11 +61,11 @@ class GridAccessible final : public AccessibleObject {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     const TStringGrid* grid = GridOf(grid_);
     if (!grid) return RPC_E_DISCONNECTED;
-    if (IsSelf(child)) return Text(grid->AccessibleName(), name);
+    if (IsSelf(child)) return Text([grid] { return grid->AccessibleName(); }, name);
     int column = 0;
     int row = 0;
     if (!Cell(*grid, child, column, row)) return E_INVALIDARG;
-    return Text(grid->Cells(column, row), name);
+    return Text([&] { return grid->Cells(column, row); }, name);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     const TStringGrid* grid = GridOf(grid_);
@@ -65,16 +73,18 @@ class GridAccessible final : public AccessibleObject {
     int column = 0;
     int row = 0;
     if (IsSelf(child) || !Cell(*grid, child, column, row)) return DISP_E_MEMBERNOTFOUND;
-    return Text(grid->Cells(column, row), value);
+    return Text([&] { return grid->Cells(column, row); }, value);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     const TStringGrid* grid = GridOf(grid_);
     if (!grid) return RPC_E_DISCONNECTED;
-    if (IsSelf(child)) return Text(grid->AccessibleDescription(), description);
+    if (IsSelf(child)) {
+      return Text([grid] { return grid->AccessibleDescription(); }, description);
+    }
     int column = 0;
     int row = 0;
     if (!Cell(*grid, child, column, row)) return E_INVALIDARG;
-    return Text(ColumnPlace(column, grid->ColCount()), description);
+    return Text([&] { return ColumnPlace(column, grid->ColCount()); }, description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (!role) return E_POINTER;

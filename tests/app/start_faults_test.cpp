@@ -258,17 +258,25 @@ void PrintTo(const SilentDisplayCase& row, std::ostream* out) { *out << row.name
 
 class SilentDisplayWait : public testing::TestWithParam<SilentDisplayCase> {};
 
+// The socket of an X11 display number that no server holds: the cases run side by side, and
+// other users' servers share /tmp/.X11-unix.
+QString FreeX11Socket() {
+  const int first = 700 + ::getpid() % 200;
+  for (int number = first; number < first + 300; ++number) {
+    const QString path = QString("/tmp/.X11-unix/X%1").arg(number);
+    if (!QFile::exists(path)) return path;
+  }
+  return {};
+}
+
 // The wait for a display that never answers is bounded: one line and exit code 1 within seconds.
 // A termination signal during the wait, before any window was shown, ends the program by that
 // signal, not with success.
 TEST_P(SilentDisplayWait, EndsInSecondsAndNeverSucceeds) {
   QTemporaryDir runtime;
   const QByteArray runtime_path = runtime.path().toLocal8Bit();
-  const QString x11_socket = QString("/tmp/.X11-unix/X%1").arg(700 + ::getpid() % 200);
-  const QString socket = GetParam().wayland ? runtime.filePath("silent-0") : x11_socket;
-  if (!GetParam().wayland) {
-    ASSERT_FALSE(QFile::exists(socket)) << socket.toStdString();
-  }
+  const QString socket = GetParam().wayland ? runtime.filePath("silent-0") : FreeX11Socket();
+  ASSERT_FALSE(socket.isEmpty()) << "no free X11 display number";
   SilentDisplay server(socket);
   ASSERT_TRUE(server.Listening());
   const QByteArray display = ":" + socket.mid(socket.lastIndexOf('X') + 1).toLocal8Bit();
