@@ -84,7 +84,15 @@ case "$mode" in
     ;;
   test)
     start_wine
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE exhaustive
+    restarts="$build/Testing/wine-restarts.log"
+    rm -f "$restarts"
+    status=0
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -LE exhaustive || status=$?
+    if [ -f "$restarts" ]; then
+      echo "Wine did not start $(grep -c '^[^ ]' "$restarts") test program(s) at the first try;" \
+        "each was started again. What Wine said: $restarts"
+    fi
+    exit "$status"
     ;;
   bench)
     start_wine

@@ -14,58 +14,31 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "framework/common/error_text.h"
 #include "framework/common/event_dispatch.h"
+#include "framework/common/long_text.h"
 #include "framework/qt/accessible_controls.h"
 #include "framework/qt/last_resort.h"
 #include "framework/qt/t_application.h"
 
 namespace {
 
-// Beyond these a text no longer fits a label on a small screen.
-constexpr qsizetype kLabelCharacters = 2000;
-constexpr qsizetype kLabelLines = 20;
-// The width of the label and the size of the view, in average characters and in lines.
-constexpr int kTextColumns = 72;
-constexpr int kViewLines = 16;
+using long_text::kTextColumns;
+using long_text::kViewLines;
 
-// Whether a label can lay the text out: not too long, and no run of characters without a blank
-// wider than the label, which a label cannot break.
-bool FitsALabel(const QString& text) {
-  if (text.size() > kLabelCharacters || text.count(u'\n') > kLabelLines) return false;
-  qsizetype run = 0;
-  for (const QChar character : text) {
-    run = character.isSpace() ? 0 : run + 1;
-    if (run > kTextColumns) return false;
-  }
-  return true;
-}
+// The view lays each line out whole, and a line of many megabytes takes minutes and gigabytes; so
+// a very long line is shown as lines of at most this many characters, each wrapped in the view.
+constexpr std::size_t kViewLineCharacters = 1000;
 
-// The view lays each line out whole, and a line of many megabytes takes minutes and gigabytes;
-// so a very long line is shown as lines of this many characters, each wrapped in the view.
-constexpr qsizetype kViewLineCharacters = 1000;
-
-// `text` with a line break in every run of more than kViewLineCharacters characters without one,
-// never between the two halves of a surrogate pair.
-QString WithShortLines(const QString& text) {
-  QString shown;
-  shown.reserve(text.size() + text.size() / kViewLineCharacters);
-  qsizetype run = 0;
-  for (const QChar character : text) {
-    if (run >= kViewLineCharacters && character != u'\n' && !character.isLowSurrogate()) {
-      shown += u'\n';
-      run = 0;
-    }
-    shown += character;
-    run = character == u'\n' ? 0 : run + 1;
-  }
-  return shown;
+std::u16string_view Utf16(const QString& text) {
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
 QWidget* TextWidget(const QString& text, QWidget* parent) {
   const QFontMetrics metrics(parent->font());
-  if (FitsALabel(text)) {
+  if (long_text::FitsALabel(Utf16(text))) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);  // the text may hold anything a user typed
     label->setText(text);
@@ -90,7 +63,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
   QPalette palette = view->palette();
   palette.setBrush(QPalette::Base, palette.window());  // reads like the label it stands for
   view->setPalette(palette);
-  view->setPlainText(WithShortLines(text));
+  view->setPlainText(long_text::WithShortLines<QString>(Utf16(text), kViewLineCharacters));
   view->setFixedSize(kTextColumns * metrics.averageCharWidth(), kViewLines * metrics.lineSpacing());
   return view;
 }

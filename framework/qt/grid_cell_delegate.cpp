@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "framework/common/cell_place.h"
+#include "framework/common/too_long_to_edit.h"
 #include "framework/qt/grid_cells.h"
 #include "framework/qt/palette_contrast.h"
 
@@ -36,8 +38,7 @@ constexpr qsizetype kEditorCharacters = 1'000'000;
 
 // Shown in an editor whose cell holds a longer text, in place of that text.
 QString TooLongToEdit(qsizetype length) {
-  return QStringLiteral("Текст слишком длинный для правки (%L1 знаков): ввод заменит его")
-      .arg(length);
+  return QString::fromStdString(::TooLongToEdit(QLocale().toString(length).toStdString()));
 }
 
 // The first `length` characters of `text`, one fewer where the last would split a surrogate pair.

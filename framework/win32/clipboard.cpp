@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/win32/utf16.h"
 
@@ -45,4 +46,16 @@ bool CopyToClipboard(HWND owner, const String& text) {
   if (!SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
   memory.release();
   return true;
+}
+
+std::optional<std::wstring> ClipboardText(HWND owner) {
+  const OpenedClipboard clipboard(owner);
+  if (!clipboard.IsOpen()) return std::nullopt;
+  const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+  if (!text) return std::nullopt;
+  const std::unique_ptr<void, decltype(&GlobalUnlock)> unlock(data, &GlobalUnlock);
+  // Read no further than the memory goes, which need not hold the final null.
+  const std::wstring_view held(text, GlobalSize(data) / sizeof(wchar_t));
+  return std::wstring(held.substr(0, held.find(L'\0')));
 }

@@ -11,8 +11,8 @@ namespace {
 // Passes everything to the system's object but the editor's own name.
 class EditorAccessible final : public AccessibleObject {
  public:
-  EditorAccessible(IAccessible* system, std::wstring name)
-      : system_(system), name_(std::move(name)) {}
+  EditorAccessible(IAccessible* system, std::wstring name, std::wstring description)
+      : system_(system), name_(std::move(name)), description_(std::move(description)) {}
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -34,7 +34,12 @@ class EditorAccessible final : public AccessibleObject {
     return system_->get_accValue(child, value);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    return system_->get_accDescription(child, description);
+    if (description_.empty() || child.vt != VT_I4 || child.lVal != CHILDID_SELF) {
+      return system_->get_accDescription(child, description);
+    }
+    if (!description) return E_POINTER;
+    *description = SysAllocStringLen(description_.data(), static_cast<UINT>(description_.size()));
+    return *description ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     return system_->get_accRole(child, role);
@@ -86,11 +91,12 @@ class EditorAccessible final : public AccessibleObject {
 
   IAccessible* system_;  // one reference, owned
   std::wstring name_;
+  std::wstring description_;
 };
 
 }  // namespace
 
-IAccessible* NewEditorAccessible(HWND editor, const String& name) {
+IAccessible* NewEditorAccessible(HWND editor, const String& name, std::wstring_view description) {
   IAccessible* system = nullptr;
   if (FAILED(CreateStdAccessibleObject(editor, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&system))) ||
@@ -98,7 +104,7 @@ IAccessible* NewEditorAccessible(HWND editor, const String& name) {
     return nullptr;
   }
   try {
-    return new EditorAccessible(system, ToUtf16(name));
+    return new EditorAccessible(system, ToUtf16(name), std::wstring(description));
   } catch (...) {
     system->Release();
     return nullptr;

@@ -80,7 +80,10 @@ void TStringGrid::OnPaint() {
              HasOption(options_, goHorzLine) ? line_colour : COLOR_WINDOW);
       }
       if (current && editor_open_) continue;  // the editor shows the text
-      const std::wstring text = ToUtf16(Cells(column, row));
+      // No more of a very long text than can show in the cell: a character is at least a pixel
+      // wide, so twice the cell's width is ample.
+      const std::wstring text = Utf16Beginning(
+          cells_.Get(column, row), 2 * static_cast<std::size_t>(std::max(ColumnWidth(), 0)) + 8);
       SetTextColor(dc, GetSysColor(text_colour));
       RECT clip = cell;
       // The text starts a little right of and below the cell's corner, clipped to the cell.

@@ -60,7 +60,9 @@ void TStringGrid::OnTipText(NMTTDISPINFOW& info) {
   info.lpszText = const_cast<wchar_t*>(L"");
   const auto index = static_cast<int>(info.hdr.idFrom) - 1;
   if (index < 0 || col_count_ <= 0) return;
-  const std::wstring text = ToUtf16(Cells(index % col_count_, index / col_count_));
+  // Enough more than a tip shows to tell whether it shows the beginning only, a pair included.
+  const std::wstring text =
+      Utf16Beginning(cells_.Get(index % col_count_, index / col_count_), kMaximumTipCharacters + 2);
   const int room = default_col_width_ - kTextOffset;
   // A character is at least a pixel wide: a text longer than the room is cut without measuring.
   bool cut = text.size() > static_cast<std::size_t>(std::max(room, 0));

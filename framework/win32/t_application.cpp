@@ -9,8 +9,10 @@
 #include "framework/common/default_title.h"
 #include "framework/common/error_text.h"
 #include "framework/common/event_dispatch.h"
+#include "framework/common/long_text.h"
 #include "framework/common/show_state.h"
 #include "framework/win32/focus_keys.h"
+#include "framework/win32/long_error_box.h"
 #include "framework/win32/utf16.h"
 
 TApplication* Application = nullptr;
@@ -202,7 +204,11 @@ void TApplication::ShowException(const String& message) {
   if (!enabled.complete) throw std::bad_alloc();
   {
     const DisabledWindows disabled(std::move(enabled.windows));
-    MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    if (long_text::FitsALabel(std::wstring_view(text))) {
+      MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    } else {
+      ShowLongErrorBox(handle_, active ? active : handle_, caption, text);
+    }
   }
   if (active && IsWindow(active)) SetActiveWindow(active);
 }

@@ -38,6 +38,9 @@ TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Fo
                                 nullptr, GetModuleHandleW(nullptr), nullptr));
   if (!editor_) throw core::Exception("A window could not be made.");
   SendMessageW(editor_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  // No typed or pasted text is cut at the control's own limit, some 30,000 characters; a paste
+  // too long for the editor goes to the cell instead.
+  SendMessageW(editor_.get(), EM_SETLIMITTEXT, 0, 0);
   SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                MAKELPARAM(TextOffset(), 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
@@ -187,9 +190,7 @@ void TStringGrid::OpenEditor(EditorStart start) {
   if (!(options_ & goEditing)) return;
   if (!editor_open_) {
     text_before_editing_ = Cells(col_, row_);
-    loading_editor_ = true;
-    SetWindowTextW(editor_.get(), ToUtf16(text_before_editing_).c_str());
-    loading_editor_ = false;
+    LoadEditor(text_before_editing_);
     PlaceEditor();
     editor_open_ = true;
   }
@@ -220,6 +221,7 @@ void TStringGrid::CloseEditor() {
 
 void TStringGrid::StoreEditorText() {
   if (!editor_open_ || loading_editor_) return;
+  too_long_notice_.clear();  // what is typed stands in place of the text too long to edit
   const int length = GetWindowTextLengthW(editor_.get());
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(editor_.get(), text.data(), length + 1);
@@ -231,7 +233,8 @@ void TStringGrid::StoreEditorText() {
 // Esc gives up the edit: the cell holds again what it held when the editor opened, stored the
 // way every keystroke is.
 void TStringGrid::CancelEdit() {
-  SetWindowTextW(editor_.get(), ToUtf16(text_before_editing_).c_str());
+  if (cells_.Set(col_, row_, text_before_editing_)) NotifyTextChanged(col_, row_);
+  LoadEditor(text_before_editing_);
   CloseEditor();
 }
 
@@ -419,10 +422,19 @@ LRESULT TStringGrid::OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam)
       // Handled as keys: Enter, Tab, Esc and Ctrl+A.
       if (wparam == L'\r' || wparam == L'\t' || wparam == 0x1B || wparam == 0x01) return 0;
       break;
+    case WM_PASTE:
+      if (PastedPastTheEditor()) return 0;
+      break;
+    case WM_PAINT: {
+      const LRESULT result = DefSubclassProc(editor_.get(), message, wparam, lparam);
+      PaintTooLongNotice();
+      return result;
+    }
     case WM_GETOBJECT:
       if (static_cast<LONG>(static_cast<DWORD>(lparam)) == OBJID_CLIENT) {
         if (IAccessible* accessible = NewEditorAccessible(
-                editor_.get(), CellEditorName(AccessibleName(), col_, col_count_))) {
+                editor_.get(), CellEditorName(AccessibleName(), col_, col_count_),
+                too_long_notice_)) {
           const LRESULT result = LresultFromObject(__uuidof(IAccessible), wparam, accessible);
           accessible->Release();
           return result;

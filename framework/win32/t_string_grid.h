@@ -81,6 +81,10 @@ class TStringGrid : public TWinControl, public GridSettings {
   void CloseEditor();
   void StoreEditorText();
   void CancelEdit();
+  // A text too long for the editor, in grid_long_text.cpp.
+  void LoadEditor(const String& text);
+  bool PastedPastTheEditor();
+  void PaintTooLongNotice();
   bool OnEditorKey(WPARAM key);
   void MoveByTab(bool forward);
   void MoveFocusToControl(bool forward);
@@ -99,9 +103,10 @@ class TStringGrid : public TWinControl, public GridSettings {
   int anchor_col_ = 0;  // where the selection started
   int anchor_row_ = 0;
   bool editor_open_ = false;
-  bool loading_editor_ = false;  // the editor is being given the cell's text, not typed into
-  String text_before_editing_;   // what the open editor's cell held when it opened
-  HFONT font_;                   // the form's, which it gives its controls
+  bool loading_editor_ = false;   // the editor is being given the cell's text, not typed into
+  String text_before_editing_;    // what the open editor's cell held when it opened
+  std::wstring too_long_notice_;  // what the empty editor says in place of a text too long for it
+  HFONT font_;                    // the form's, which it gives its controls
   WindowHandle editor_;
   WindowHandle tips_;
   std::size_t tip_count_ = 0;  // tools are numbered from 1 up to this

@@ -1,5 +1,5 @@
 // The application object's rules that need no window: the default title, the error box's final
-// period, the start-up show state and the last-resort text.
+// period, the start-up show state, the last-resort text and the lines of a long error text.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -8,6 +8,7 @@
 
 #include "framework/common/error_text.h"
 #include "framework/common/last_resort_text.h"
+#include "framework/common/long_text.h"
 #include "framework/common/show_state.h"
 #include "framework/qt/application_title.h"
 #include "tests/support/case_name.h"
@@ -116,5 +117,28 @@ TEST(LastResortText, WholeAsAString) {
   EXPECT_TRUE(text.starts_with("Exception core::EConvertError in module arrays.exe at 0000"));
   EXPECT_TRUE(text.ends_with(".\r\n" + message + ".\r\n"));
 }
+
+struct LinesCase {
+  const char* name;
+  std::u16string text;
+  std::u16string shown;  // in lines of at most 8 characters
+};
+
+class ViewLines : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(ViewLines, BreakLongRunsKeepingEveryCharacter) {
+  EXPECT_EQ(long_text::WithShortLines<std::u16string>(std::u16string_view(GetParam().text), 8),
+            GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ViewLines,
+    testing::Values(LinesCase{"Short", u"12345678", u"12345678"},
+                    LinesCase{"OneRun", u"12345678901234567890", u"12345678\n90123456\n7890"},
+                    LinesCase{"AfterTheLastBlank", u"123 567 9012 45", u"123 567 \n9012 45"},
+                    LinesCase{"OwnBreaksKept", u"1234\n12345678\n1", u"1234\n12345678\n1"},
+                    LinesCase{"RunAfterABreak", u"1\n123456789", u"1\n12345678\n9"},
+                    LinesCase{"PairStaysWhole", u"1234567\U0001F6009", u"1234567\n\U0001F6009"}),
+    CaseName{});
 
 }  // namespace

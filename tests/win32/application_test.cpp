@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/win32/utf16.h"
@@ -35,7 +36,7 @@ void ClickOn(HWND window) {
   SendInput(3, clicks, sizeof(INPUT));
 }
 
-class Win32ErrorBox : public testing::TestWithParam<ErrorCase> {
+class Win32FindWindow : public testing::Test {
  protected:
   // A click on "Найти" with the mouse.
   void ClickFind() {
@@ -45,6 +46,8 @@ class Win32ErrorBox : public testing::TestWithParam<ErrorCase> {
 
   GridWindow window_;
 };
+
+class Win32ErrorBox : public Win32FindWindow, public testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(Win32ErrorBox, QuotesTheCellAndGivesTheFocusBack) {
   if (*GetParam().typed) window_.Type(GetParam().typed);
@@ -72,6 +75,65 @@ INSTANTIATE_TEST_SUITE_P(
                               L"'Ж中' is not a valid integer value."},
                     ErrorCase{"NeverWritten", "", L"'' is not a valid integer value."}),
     CaseName());
+
+struct LongCase {
+  const char* name;
+  std::string text;  // in the first source cell, UTF-8
+};
+
+std::string Repeated(std::string_view part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
+
+// The box's text as the message was: the view shows the text in lines of its own, between which
+// it puts the line breaks of an edit control, "\r\n".
+std::wstring WithoutLineBreaks(std::wstring_view text) {
+  std::wstring joined;
+  for (const wchar_t character : text) {
+    if (character != L'\r' && character != L'\n') joined += character;
+  }
+  return joined;
+}
+
+class Win32LongErrorBox : public Win32FindWindow, public testing::WithParamInterface<LongCase> {};
+
+// A text far too long for a message box is quoted whole in a box that fits the screen, whose OK
+// button can be reached, and closed with Enter like any other; then the window goes on.
+TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
+  window_.StringGrid1().SetCells(0, 0, GetParam().text);
+  BoxWatcher watcher(window_.Form().Handle());
+  ClickFind();
+  const std::vector<ShownBox> boxes = watcher.Boxes();
+  ASSERT_EQ(boxes.size(), 1U);
+  std::string expected = "'" + GetParam().text + "' is not a valid integer value.";
+  std::erase(expected, '\n');
+  EXPECT_TRUE(WithoutLineBreaks(boxes[0].text) == ToUtf16(expected));
+  EXPECT_EQ(boxes[0].text.find(L"\n\xDE00"), std::wstring::npos) << "a character cut in two";
+  EXPECT_EQ(boxes[0].caption, L"win32_application_tests");
+  EXPECT_EQ(boxes[0].owner, Application->Handle());
+  EXPECT_FALSE(boxes[0].form_enabled) << "the form took input while the box was shown";
+  EXPECT_TRUE(boxes[0].ok_on_screen);
+  EXPECT_TRUE(IsWindowEnabled(window_.Form().Handle()));
+  EXPECT_EQ(GetFocus(), window_.Button1());
+
+  for (int column = 0; column < 5; ++column) {
+    window_.StringGrid1().SetCells(column, 0, std::to_string(column + 1));
+  }
+  ClickFind();
+  EXPECT_EQ(window_.StringGrid2().Cells(0, 0), "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Win32LongErrorBox,
+                         testing::Values(LongCase{"MillionDigits", Repeated("1234567890", 100'000)},
+                                         LongCase{"Words", Repeated("123456789 ", 100'000)},
+                                         LongCase{"Cyrillic", Repeated("число", 200'000)},
+                                         LongCase{"ManyLines", Repeated("12345\n", 100)},
+                                         LongCase{"OneLongWord", std::string(80, '7')},
+                                         LongCase{"BeyondTheBasicPlane",
+                                                  Repeated("\U0001F600", 50'000)}),
+                         CaseName());
 
 // The program itself, started by a launcher that asks for a show state, then closed.
 class Win32Program : public testing::Test {

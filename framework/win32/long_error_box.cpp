@@ -1,0 +1,175 @@
+#include "framework/win32/long_error_box.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "framework/common/long_text.h"
+
+namespace {
+
+using long_text::kTextColumns;
+using long_text::kViewLines;
+
+// The view's id: the one a message box gives its text, so that whatever reads a box's text
+// reads this one's too.
+constexpr int kTextId = 0xFFFF;
+
+// An edit control lays out a paragraph again for each line it wraps it into, which for a paragraph
+// of a million characters takes minutes; so the text is given as lines that fit the view, each
+// broken after a blank where one is near the view's width.
+constexpr std::size_t kEditLineCharacters = kTextColumns;
+
+// A dialog with no controls of its own, in the dialog font; its controls are made as it opens.
+// The system reads the template as WORDs from a DWORD boundary.
+struct alignas(4) BoxTemplate {
+  DLGTEMPLATE dialog{
+      DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, 0, 0};
+  WORD menu = 0;
+  WORD window_class = 0;
+  WORD title = 0;
+  WORD point_size = 8;
+  wchar_t font[13] = L"MS Shell Dlg";
+};
+
+struct BoxContent {
+  std::wstring_view caption;
+  std::wstring text;  // with the edit control's line breaks
+  HWND over;
+};
+
+// The text as the view shows it, each line break "\r\n", which is the only one an edit control
+// breaks lines at.
+std::wstring EditText(std::wstring_view text) {
+  const std::wstring lines = long_text::WithShortLines<std::wstring>(text, kEditLineCharacters);
+  std::wstring edit_text;
+  edit_text.reserve(lines.size() + lines.size() / 64);
+  wchar_t previous = L'\0';
+  for (const wchar_t character : lines) {
+    if (character == L'\n' && previous != L'\r') edit_text += L'\r';
+    edit_text += character;
+    previous = character;
+  }
+  return edit_text;
+}
+
+HWND AddControl(HWND dialog, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
+                const RECT& place) {
+  const HWND control =
+      CreateWindowExW(0, window_class, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                      place.right - place.left, place.bottom - place.top, dialog,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  SendMessageW(control, WM_SETFONT, static_cast<WPARAM>(SendMessageW(dialog, WM_GETFONT, 0, 0)),
+               FALSE);
+  return control;
+}
+
+TEXTMETRICW DialogFontMetrics(HWND dialog) {
+  TEXTMETRICW metrics{};
+  const HDC context = GetDC(dialog);
+  const HGDIOBJ previous =
+      SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
+  GetTextMetricsW(context, &metrics);
+  SelectObject(context, previous);
+  ReleaseDC(dialog, context);
+  return metrics;
+}
+
+// Lays the box out as a message box is (icon, text, OK button at the bottom right), the text in a
+// view of a fixed size that the screen's work area bounds, and centres it on that screen.
+void LayOut(HWND dialog, const BoxContent& content) {
+  const TEXTMETRICW metrics = DialogFontMetrics(dialog);
+  RECT units{7, 7, 50, 14};  // margin and button size in dialog units
+  MapDialogRect(dialog, &units);
+  const int margin = units.left;
+  const int button_width = units.right;
+  const int button_height = units.bottom;
+  const int icon = GetSystemMetrics(SM_CXICON);
+
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(content.over, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+  const int frame_width = frame.right - frame.left;
+  const int frame_height = frame.bottom - frame.top;
+
+  const int view_left = margin + icon + margin;
+  const int view_width = std::max(
+      button_width,
+      std::min(
+          kTextColumns * static_cast<int>(metrics.tmAveCharWidth) + GetSystemMetrics(SM_CXVSCROLL),
+          static_cast<int>(work.right - work.left) - frame_width - view_left - margin));
+  const int view_height =
+      std::max(button_height,
+               std::min(kViewLines * static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading),
+                        static_cast<int>(work.bottom - work.top) - frame_height - 3 * margin -
+                            button_height));
+  const int client_width = view_left + view_width + margin;
+  const int button_top = margin + view_height + margin;
+  const int client_height = button_top + button_height + margin;
+
+  const HWND icon_control = AddControl(dialog, L"STATIC", nullptr, SS_ICON, 0,
+                                       {margin, margin, margin + icon, margin + icon});
+  SendMessageW(icon_control, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)),
+               0);
+  const HWND view =
+      AddControl(dialog, L"EDIT", nullptr, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                 kTextId, {view_left, margin, view_left + view_width, margin + view_height});
+  // However long the text, it goes in whole: no limit that an edit control keeps for typing.
+  SendMessageW(view, EM_SETLIMITTEXT, 0, 0);
+  SetWindowTextW(view, content.text.c_str());
+  const int button_left = client_width - margin - button_width;
+  const HWND ok =
+      AddControl(dialog, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
+                 {button_left, button_top, button_left + button_width, button_top + button_height});
+
+  const int width = client_width + frame_width;
+  const int height = client_height + frame_height;
+  SetWindowPos(dialog, nullptr,
+               work.left + std::max(0, static_cast<int>(work.right - work.left - width) / 2),
+               work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2), width,
+               height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
+  SetFocus(ok);
+}
+
+INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      const auto& content = *reinterpret_cast<const BoxContent*>(lparam);
+      SetWindowTextW(dialog, std::wstring(content.caption).c_str());
+      LayOut(dialog, content);
+      return FALSE;  // the focus is set: on OK, so that Enter and the space bar close the box
+    }
+    case WM_SHOWWINDOW:
+      if (wparam) NotifyWinEvent(EVENT_SYSTEM_ALERT, dialog, OBJID_CLIENT, CHILDID_SELF);
+      break;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+void ShowLongErrorBox(HWND owner, HWND over, std::wstring_view caption, std::wstring_view text) {
+  const BoxContent content{caption, EditText(text), over};
+  const BoxTemplate box_template;
+  MessageBeep(MB_ICONERROR);
+  const INT_PTR shown = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &box_template.dialog,
+                                                owner, BoxProc, reinterpret_cast<LPARAM>(&content));
+  // Where no dialog could be made, a message box still shows the text, however large.
+  if (shown == -1) {
+    MessageBoxW(owner, std::wstring(text).c_str(), std::wstring(caption).c_str(),
+                MB_OK | MB_ICONERROR);
+  }
+}
