@@ -67,11 +67,14 @@ bool WaitFor(Predicate done) {
   return true;
 }
 
-// A virtual X display of the test's own, on a display number that the server chooses.
+// A virtual X display of the test's own, on a display number that the server chooses. It does
+// not reset when its last client leaves (-noreset): a test's probe (xdotool) that leaves while the
+// program connects would otherwise have the program's connection closed by the reset, and the
+// program end with "could not connect".
 class PrivateXServer {
  public:
   PrivateXServer() {
-    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForStarted()) return;
     QByteArray number;
     while (!number.endsWith('\n') && server_.waitForReadyRead(kRunLimitMs)) {
