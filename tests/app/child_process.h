@@ -67,10 +67,10 @@ bool WaitFor(Predicate done) {
   return true;
 }
 
-// A virtual X display of the test's own, on a display number that the server chooses. It does
-// not reset when its last client leaves (-noreset): a test's probe (xdotool) that leaves while the
-// program connects would otherwise have the program's connection closed by the reset, and the
-// program end with "could not connect".
+// A virtual X display of the test's own, on a display number that the server chooses. It never
+// resets: an X server resets when its last client leaves, and in doing so closes and makes again
+// the socket that clients connect to, dropping a connection that is just being made, so that a
+// slow program connecting while the test's own probes come and go would find no display.
 class PrivateXServer {
  public:
   PrivateXServer() {
