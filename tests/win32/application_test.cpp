@@ -87,14 +87,13 @@ std::string Repeated(std::string_view part, int times) {
   return text;
 }
 
-// The box's text as the message was: the view shows the text in lines of its own, between which
-// it puts the line breaks of an edit control, "\r\n".
-std::wstring WithoutLineBreaks(std::wstring_view text) {
-  std::wstring joined;
-  for (const wchar_t character : text) {
-    if (character != L'\r' && character != L'\n') joined += character;
-  }
-  return joined;
+// The alerts a screen reader's hook hears, from dialog boxes of this program.
+int alerts_heard = 0;
+
+void CALLBACK ListenForAlerts(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  wchar_t class_name[16] = {};
+  GetClassNameW(window, class_name, 16);
+  if (std::wstring_view(class_name) == L"#32770") ++alerts_heard;
 }
 
 class Win32LongErrorBox : public Win32FindWindow, public testing::WithParamInterface<LongCase> {};
@@ -103,14 +102,18 @@ class Win32LongErrorBox : public Win32FindWindow, public testing::WithParamInter
 // button can be reached, and closed with Enter like any other; then the window goes on.
 TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
   window_.StringGrid1().SetCells(0, 0, GetParam().text);
+  alerts_heard = 0;
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, ListenForAlerts,
+                      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
   BoxWatcher watcher(window_.Form().Handle());
   ClickFind();
   const std::vector<ShownBox> boxes = watcher.Boxes();
+  UnhookWinEvent(hook);
+  EXPECT_EQ(alerts_heard, 1) << "the box was not announced to a screen reader as an alert";
   ASSERT_EQ(boxes.size(), 1U);
-  std::string expected = "'" + GetParam().text + "' is not a valid integer value.";
-  std::erase(expected, '\n');
-  EXPECT_TRUE(WithoutLineBreaks(boxes[0].text) == ToUtf16(expected));
-  EXPECT_EQ(boxes[0].text.find(L"\n\xDE00"), std::wstring::npos) << "a character cut in two";
+  EXPECT_TRUE(boxes[0].text == ToUtf16("'" + GetParam().text + "' is not a valid integer value."));
   EXPECT_EQ(boxes[0].caption, L"win32_application_tests");
   EXPECT_EQ(boxes[0].owner, Application->Handle());
   EXPECT_FALSE(boxes[0].form_enabled) << "the form took input while the box was shown";
@@ -131,9 +134,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, Win32LongErrorBox,
                                          LongCase{"Cyrillic", Repeated("число", 200'000)},
                                          LongCase{"ManyLines", Repeated("12345\n", 100)},
                                          LongCase{"OneLongWord", std::string(80, '7')},
+                                         LongCase{"HundredMillion", std::string(100'000'000, '7')},
                                          LongCase{"BeyondTheBasicPlane",
                                                   Repeated("\U0001F600", 50'000)}),
                          CaseName());
+
+// Esc and the space bar close a box as Enter does, a long text's box as a short one's; the focus
+// goes back to the button.
+TEST_F(Win32FindWindow, EscAndTheSpaceBarCloseTheBoxToo) {
+  for (const std::string& text : {std::string("x"), std::string(5000, '7')}) {
+    window_.StringGrid1().SetCells(0, 0, text);
+    for (const WORD key : {WORD{VK_ESCAPE}, WORD{VK_SPACE}}) {
+      BoxWatcher watcher(window_.Form().Handle(), key);
+      ClickFind();
+      EXPECT_EQ(watcher.Boxes().size(), 1U) << text.size() << " characters, key " << key;
+      EXPECT_EQ(GetFocus(), window_.Button1());
+    }
+  }
+}
 
 // The program itself, started by a launcher that asks for a show state, then closed.
 class Win32Program : public testing::Test {

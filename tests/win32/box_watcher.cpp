@@ -28,9 +28,10 @@ bool OkOnScreen(HWND box) {
 
 }  // namespace
 
-BoxWatcher::BoxWatcher(HWND form)
+BoxWatcher::BoxWatcher(HWND form, WORD close_key)
     : gui_thread_(GetWindowThreadProcessId(form, nullptr)),
       form_(form),
+      close_key_(close_key),
       thread_([this] { Watch(); }) {}
 
 void BoxWatcher::Watch() {
@@ -52,11 +53,11 @@ void BoxWatcher::Watch() {
     SetForegroundWindow(box);
     INPUT keys[2] = {};
     keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = VK_RETURN;
+    keys[0].ki.wVk = keys[1].ki.wVk = close_key_;
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, keys, sizeof(INPUT));
     for (int wait = 0; IsWindow(box) && wait < 500; ++wait) Sleep(10);
-    ASSERT_FALSE(IsWindow(box)) << "the error box did not close on Enter";
+    ASSERT_FALSE(IsWindow(box)) << "the error box did not close on key " << close_key_;
     ++closed_;
   }
 }

@@ -1,4 +1,4 @@
-// The message boxes that the GUI thread shows, read and closed with Enter as a user does, from a
+// The message boxes that the GUI thread shows, read and closed with a key as a user does, from a
 // thread of their own while the GUI thread runs the box's modal loop.
 #pragma once
 
@@ -18,11 +18,11 @@ struct ShownBox {
   bool ok_on_screen = false;  // the whole OK button lies within the screen's work area
 };
 
-// Finds each message box that the GUI thread shows, reads it and closes it with Enter. A box is
-// recognised while it is open, so a second box is never taken for the first.
+// Finds each message box that the GUI thread shows, reads it and closes it with a key, Enter
+// unless told. A box is recognised while it is open, so a second box is never taken for the first.
 class BoxWatcher {
  public:
-  explicit BoxWatcher(HWND form);
+  explicit BoxWatcher(HWND form, WORD close_key = VK_RETURN);
   BoxWatcher(const BoxWatcher&) = delete;
   BoxWatcher& operator=(const BoxWatcher&) = delete;
   ~BoxWatcher() { Stop(); }
@@ -45,6 +45,7 @@ class BoxWatcher {
 
   DWORD gui_thread_;
   HWND form_;
+  WORD close_key_;
   std::atomic<bool> stop_ = false;
   std::atomic<std::size_t> closed_ = 0;
   std::vector<ShownBox> boxes_;
