@@ -67,11 +67,14 @@ bool WaitFor(Predicate done) {
   return true;
 }
 
-// A virtual X display of the test's own, on a display number that the server chooses.
+// A virtual X display of the test's own, on a display number that the server chooses. It never
+// resets: an X server resets when its last client leaves, and in doing so closes and makes again
+// the socket that clients connect to, dropping a connection that is just being made, so that a
+// slow program connecting while the test's own probes come and go would find no display.
 class PrivateXServer {
  public:
   PrivateXServer() {
-    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
     if (!server_.waitForStarted()) return;
     QByteArray number;
     while (!number.endsWith('\n') && server_.waitForReadyRead(kRunLimitMs)) {

@@ -16,6 +16,7 @@
 #include "framework/qt/t_application.h"
 #include "tests/support/modal_boxes.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/wayland_frames.h"
 #include "ui/unit1.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST(Entry, ClosingTheMainWindowEndsTheProgramWithZero) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
       QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // empty cells: the conversion error
       EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+      AwaitLastFrameAnswered(Form1);
       Form1->windowHandle()->close();
     });
     Application->Run();
@@ -92,6 +94,7 @@ TEST(Entry, AnErrorBoxAskedToMaximiseLeavesTheProgramToEndWithZero) {
       box->windowHandle()->setWindowStates(Qt::WindowMaximized);
       QTest::qWait(500);  // the compositor's answer, and its verdict
       box_stayed = box->isVisible() && QTest::qWaitForWindowExposed(box);
+      AwaitLastFrameAnswered(box);
       QTest::mouseClick(box->OkButton(), Qt::LeftButton);
     });
     QTimer::singleShot(0, Form1, [&] {
@@ -99,6 +102,7 @@ TEST(Entry, AnErrorBoxAskedToMaximiseLeavesTheProgramToEndWithZero) {
       asker->start();
       QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // empty cells: the conversion error
       EXPECT_TRUE(QTest::qWaitForWindowActive(Form1));
+      AwaitLastFrameAnswered(Form1);
       Form1->windowHandle()->close();
     });
     Application->Run();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/support/wayland_frames.h"
+
 // Shown at once, so that a fixture's constructor meets the window as the user would.
 MainWindowTest::MainWindowTest() : form_(std::make_unique<TForm1>()) {
   form_->show();
@@ -10,7 +12,7 @@ MainWindowTest::MainWindowTest() : form_(std::make_unique<TForm1>()) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get())) << "the main window did not become active";
 }
 
-MainWindowTest::~MainWindowTest() = default;
+MainWindowTest::~MainWindowTest() { AwaitLastFrameAnswered(form_.get()); }
 
 void MainWindowTest::ClickCell(TStringGrid* grid, int column) {
   const QRect cell = grid->visualRect(grid->model()->index(0, column));

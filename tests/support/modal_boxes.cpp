@@ -5,9 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+
+#include "tests/support/wayland_frames.h"
 
 ModalBoxCloser::ModalBoxCloser(std::vector<ShownBox>* shown, QObject* parent)
     : QObject(parent), shown_(shown) {
@@ -33,6 +36,9 @@ QMessageBox::Icon ShownIcon(const ErrorBox& box) {
 }  // namespace
 
 void ModalBoxCloser::CloseShownBox() {
+  // The wait for the box's last frame runs events, in which the watcher fires again.
+  if (closing_) return;
+  const QScopedValueRollback closing(closing_, true);
   auto* box = qobject_cast<ErrorBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
   // A box is read once while it is open; one that is still open after a click is closed again.
@@ -45,6 +51,8 @@ void ModalBoxCloser::CloseShownBox() {
                        ok && ok->text().remove(u'&') == QStringLiteral("OK"), box->windowModality(),
                        box->frameGeometry(), box->screen()->availableGeometry()});
   }
+  AwaitLastFrameAnswered(box);
+  if (!box->isVisible()) return;
   if (QAbstractButton* ok = box->OkButton()) {
     QTest::mouseClick(ok, Qt::LeftButton);
   } else {

@@ -40,6 +40,7 @@ class ModalBoxCloser : public QObject {
   // same box shown again nor a new box built at its address is missed.
   QPointer<ErrorBox> open_;
   QTimer watcher_;
+  bool closing_ = false;
 };
 
 // Runs `action` and returns every box it showed, in order.

@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 #include "tests/support/modal_boxes.h"
+#include "tests/support/wayland_frames.h"
 #include "tests/ui/clipboard.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST_P(LongTexts, FindShowsOneBoxWithTheWholeText) {
   TypeRow({"1", "2", "3", "4", "5"});
   EXPECT_TRUE(CloseBoxesShownBy([&] { ClickFind(); }).empty());
   EXPECT_EQ(Row(form_->StringGrid2), QStringList({"6", "2", "8", "4", "10"}));
+  AwaitLastFrameAnswered(form_.get());
   EXPECT_TRUE(form_->close());
   EXPECT_FALSE(form_->isVisible());
 }
@@ -115,6 +117,7 @@ TEST_F(HugePaste, TheCellHoldsItAndTheWindowGoesOn) {
   TypeRow({"1", "2", "3", "4", "5"});
   EXPECT_TRUE(CloseBoxesShownBy([&] { ClickFind(); }).empty());
   EXPECT_EQ(Row(form_->StringGrid2), QStringList({"6", "2", "8", "4", "10"}));
+  AwaitLastFrameAnswered(form_.get());
   EXPECT_TRUE(form_->close());
 }
 
