@@ -17,8 +17,8 @@ class QAbstractEventDispatcher;
 // Watches the thread that makes it, from construction to destruction: when that thread has done
 // no work for ten seconds while it was not waiting for events in the message loop, the process
 // ends. Before the loop first waits for events, the line says that the display has not answered.
-// Once the program is ending, a stall in Qt's teardown ends the process quietly with the program's
-// exit code: Qt 6.4's Wayland client can deadlock as it closes its display connection.
+// Once the program is ending, a stall in Qt's teardown (a compositor that stops answering as the
+// connection closes) ends the process quietly with the program's exit code.
 class GuiThreadWatch {
  public:
   explicit GuiThreadWatch(const char* program_path);

@@ -13,6 +13,7 @@
 #include "framework/qt/memory_headroom.h"
 #include "framework/qt/outside_destruction.h"
 #include "framework/qt/termination_signals.h"
+#include "framework/qt/wayland_exit.h"
 
 TApplication* Application = nullptr;
 
@@ -77,6 +78,7 @@ void TApplication::PrepareMainForm() { EnsureMemoryHeadroom(kFormHeadroom); }
 TApplication::~TApplication() {
   components_.clear();
   Application = nullptr;
+  SettleWaylandConnection();
 }
 
 void TApplication::Run() {

@@ -29,7 +29,17 @@ if [[ ! -S "$runtime/$socket" ]]; then
   exit 1
 fi
 
+# A suite that ends before its last test has reported would pass unseen when it ends with 0, as
+# the program's watch ends a stalled teardown; GoogleTest removes this file only once every test
+# has reported.
+export TEST_PREMATURE_EXIT_FILE="$runtime/premature-exit"
 # A headless compositor has no seat. Qt's Wayland text input then has no input device, and a
 # window that loses the focus crashes inside it; the compose input context needs no seat, so the
 # suite runs on that one.
-WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@"
+status=0
+WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose "$@" || status=$?
+if [[ -e "$TEST_PREMATURE_EXIT_FILE" ]]; then
+  echo "the suite ended before all of its tests had reported" >&2
+  exit 1
+fi
+exit "$status"
