@@ -3,7 +3,8 @@
 # of different names and depths, with the maintainer given in each of dch's two forms. Each run
 # hands out a source package, a .changes, a .buildinfo, the program's package and its debug
 # symbols, and the two runs give the same bytes; only the .buildinfo (which records when it was
-# built) and the .changes that lists it may differ.
+# built) and the .changes that lists it may differ. A package that differs is named with the
+# files in it that differ and, of those that are programs or debug symbols, their ELF sections.
 #
 #   tests/packaging/package_test.sh SOURCE_DIR
 set -euo pipefail
@@ -33,8 +34,38 @@ for pattern in 'arrays_.*\.dsc' 'arrays_.*_amd64\.changes' 'arrays_.*_amd64\.bui
   grep -qE "^${pattern/amd64/$(dpkg --print-architecture)}$" <<<"$files" ||
     fail "no file matching $pattern in the output: $files"
 done
+# What differs inside a package that differs: its files, and of a program or debug file the ELF
+# sections, so that a difference seen once can be traced to what made it.
+report_difference() {
+  local file="$1" run path sections section
+  echo "FAIL: $file differs between the runs"
+  case "$file" in *.deb | *.ddeb) ;; *) return ;; esac
+  for run in 1 2; do
+    mkdir -p "$work/unpacked-$run"
+    dpkg-deb -R "$work/output-$run/$file" "$work/unpacked-$run/$file"
+  done
+  diff -rq --no-dereference "$work/unpacked-1/$file" "$work/unpacked-2/$file" | sed "s|$work/unpacked-[12]/||g" || true
+  diff -rq --no-dereference "$work/unpacked-1/$file" "$work/unpacked-2/$file" |
+    sed -n 's/^Files \(.*\) and .* differ$/\1/p' |
+    while read -r path; do
+      readelf -h "$path" >/dev/null 2>&1 || continue
+      echo "  ELF sections that differ in ${path#"$work/unpacked-1/"}:"
+      sections="$(readelf -SW "$path" 2>/dev/null | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\) .*/\1/p')"
+      for section in $sections; do
+        cmp -s <(readelf -x "$section" "$path" 2>/dev/null) \
+          <(readelf -x "$section" "${path/unpacked-1/unpacked-2}" 2>/dev/null) ||
+          echo "    $section"
+      done
+    done || true
+}
+differing=0
 for file in $files; do
   case "$file" in *.buildinfo | *.changes) continue ;; esac
-  cmp -s "$work/output-1/$file" "$work/output-2/$file" || fail "$file differs between the runs"
-  echo "$(sha256sum <"$work/output-1/$file" | cut -d' ' -f1)  $file (the same in both runs)"
+  if cmp -s "$work/output-1/$file" "$work/output-2/$file"; then
+    echo "$(sha256sum <"$work/output-1/$file" | cut -d' ' -f1)  $file (the same in both runs)"
+  else
+    report_difference "$file"
+    differing=1
+  fi
 done
+exit "$differing"
