@@ -1,5 +1,7 @@
 #include "framework/win32/long_error_box.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -15,6 +17,7 @@ using long_text::kViewLines;
 // The view's id: the one a message box gives its text, so that whatever reads a box's text
 // reads this one's too.
 constexpr int kTextId = 0xFFFF;
+constexpr UINT_PTR kOkSubclass = 1;
 
 // A dialog with no controls of its own, in the dialog font; its controls are made as it opens.
 // The system reads the template as WORDs from a DWORD boundary.
@@ -54,6 +57,25 @@ TEXTMETRICW DialogFontMetrics(HWND dialog) {
   SelectObject(context, previous);
   ReleaseDC(dialog, context);
   return metrics;
+}
+
+// The OK button keeps the focus, so that Enter, Esc and the space bar close the box; the keys that
+// move through a text go on to the view.
+LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam,
+                              UINT_PTR /*id*/, DWORD_PTR view) {
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+      if (reinterpret_cast<MessageView*>(view)->Key(wparam)) return 0;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(button, OkButtonProc, kOkSubclass);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(button, message, wparam, lparam);
 }
 
 // Lays the box out as a message box is (icon, text, OK button at the bottom right), the text in a
@@ -110,6 +132,7 @@ void LayOut(HWND dialog, const BoxContent& content) {
                work.left + std::max(0, static_cast<int>(work.right - work.left - width) / 2),
                work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2), width,
                height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowSubclass(ok, OkButtonProc, kOkSubclass, reinterpret_cast<DWORD_PTR>(&content.view));
   SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
   SetFocus(ok);
 }

@@ -141,6 +141,32 @@ void MessageView::Wheel(WPARAM wparam) {
   ScrollTo(static_cast<long long>(top_) - notches * step);
 }
 
+bool MessageView::Key(WPARAM key) {
+  const auto top = static_cast<long long>(top_);
+  switch (key) {
+    case VK_UP:
+      ScrollTo(top - 1);
+      return true;
+    case VK_DOWN:
+      ScrollTo(top + 1);
+      return true;
+    case VK_PRIOR:
+      ScrollTo(top - VisibleLines());
+      return true;
+    case VK_NEXT:
+      ScrollTo(top + VisibleLines());
+      return true;
+    case VK_HOME:
+      ScrollTo(0);
+      return true;
+    case VK_END:
+      ScrollTo(static_cast<long long>(lines_.size()));
+      return true;
+    default:
+      return false;
+  }
+}
+
 void MessageView::Paint() {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window_, &paint);

@@ -22,6 +22,9 @@ class MessageView {
 
   // The mouse wheel turned over the box, which the focused button passes on.
   void Wheel(WPARAM wparam);
+  // A key pressed on the box's button: the arrow keys, Page Up, Page Down, Home and End scroll the
+  // text. True if the key did.
+  bool Key(WPARAM key);
 
  private:
   struct Line {

@@ -99,17 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"NeverWritten", "", L"'' is not a valid integer value."}),
     CaseName());
 
+// The text in the first source cell: `part` (UTF-8) `times` over, made as the test runs.
 struct LongCase {
   const char* name;
-  std::string text;     // in the first source cell, UTF-8
+  const char* part;
+  int times;
   bool scrolls = true;  // more lines than the view shows
-};
 
-std::string Repeated(std::string_view part, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += part;
-  return text;
-}
+  std::string Text() const {
+    std::string text;
+    text.reserve(std::string_view(part).size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  }
+};
 
 // The alerts a screen reader's hook hears, from dialog boxes of this program.
 int alerts_heard = 0;
@@ -125,7 +128,8 @@ class Win32LongErrorBox : public Win32FindWindow, public testing::WithParamInter
 // A text far too long for a message box is quoted whole in a box that fits the screen, whose OK
 // button can be reached, and closed with Enter like any other; then the window goes on.
 TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
-  window_.StringGrid1().SetCells(0, 0, GetParam().text);
+  const std::string text = GetParam().Text();
+  window_.StringGrid1().SetCells(0, 0, text);
   alerts_heard = 0;
   const HWINEVENTHOOK hook =
       SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, ListenForAlerts,
@@ -137,7 +141,7 @@ TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
   UnhookWinEvent(hook);
   EXPECT_EQ(alerts_heard, 1) << "the box was not announced to a screen reader as an alert";
   ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_TRUE(boxes[0].text == ToUtf16("'" + GetParam().text + "' is not a valid integer value."));
+  EXPECT_TRUE(boxes[0].text == ToUtf16("'" + text + "' is not a valid integer value."));
   EXPECT_EQ(boxes[0].caption, L"win32_application_tests");
   EXPECT_EQ(boxes[0].owner, Application->Handle());
   EXPECT_FALSE(boxes[0].form_enabled) << "the form took input while the box was shown";
@@ -146,6 +150,11 @@ TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
   SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_per_notch, 0);
   EXPECT_EQ(boxes[0].wheel_scrolled_to, GetParam().scrolls ? static_cast<int>(lines_per_notch) : 0)
       << "lines moved by a notch of the mouse wheel";
+  if (GetParam().scrolls) {
+    EXPECT_GT(boxes[0].page_down_scrolled_to, boxes[0].wheel_scrolled_to + 3) << "Page Down";
+  } else {
+    EXPECT_EQ(boxes[0].page_down_scrolled_to, 0);
+  }
   EXPECT_TRUE(IsWindowEnabled(window_.Form().Handle()));
   EXPECT_EQ(GetFocus(), window_.Button1());
 
@@ -157,14 +166,13 @@ TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Win32LongErrorBox,
-                         testing::Values(LongCase{"MillionDigits", Repeated("1234567890", 100'000)},
-                                         LongCase{"Words", Repeated("123456789 ", 100'000)},
-                                         LongCase{"Cyrillic", Repeated("число", 200'000)},
-                                         LongCase{"ManyLines", Repeated("12345\n", 100)},
-                                         LongCase{"OneLongWord", std::string(80, '7'), false},
-                                         LongCase{"HundredMillion", std::string(100'000'000, '7')},
-                                         LongCase{"BeyondTheBasicPlane",
-                                                  Repeated("\U0001F600", 50'000)}),
+                         testing::Values(LongCase{"MillionDigits", "1234567890", 100'000},
+                                         LongCase{"Words", "123456789 ", 100'000},
+                                         LongCase{"Cyrillic", "число", 200'000},
+                                         LongCase{"ManyLines", "12345\n", 100},
+                                         LongCase{"OneLongWord", "7", 80, false},
+                                         LongCase{"HundredMillion", "7777777777", 10'000'000},
+                                         LongCase{"BeyondTheBasicPlane", "\U0001F600", 50'000}),
                          CaseName());
 
 // Esc and the space bar close a box as Enter does, a long text's box as a short one's; the focus

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,31 +27,54 @@ bool OkOnScreen(HWND box) {
   return IntersectRect(&within, &ok, &monitor.rcWork) && EqualRect(&within, &ok);
 }
 
-// Turns the mouse wheel one notch down over the box's text, as a user reading on does.
-int WheelDown(HWND box) {
+// The box's text control where it scrolls and is this process's: the system keeps no other
+// process's scrolling for it.
+HWND ScrollingText(HWND box) {
   const HWND text = GetDlgItem(box, 0xFFFF);
-  if (!(GetWindowLongW(text, GWL_STYLE) & WS_VSCROLL)) return -1;
+  SCROLLINFO scroll{};
+  scroll.cbSize = sizeof(scroll);
+  scroll.fMask = SIF_POS;
+  if (!(GetWindowLongW(text, GWL_STYLE) & WS_VSCROLL)) return nullptr;
+  return GetScrollInfo(text, SB_VERT, &scroll) ? text : nullptr;
+}
+
+// Sends the input, and gives the text's first line in sight once that has moved from where it
+// was; 0 where all of the text shows.
+int ScrolledWith(HWND text, std::vector<INPUT> inputs) {
   SCROLLINFO scroll{};
   scroll.cbSize = sizeof(scroll);
   scroll.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  // Read only within the process: the system keeps no other process's scrolling for it.
-  if (!GetScrollInfo(text, SB_VERT, &scroll)) return -1;
+  GetScrollInfo(text, SB_VERT, &scroll);
   if (scroll.nMax - scroll.nMin < static_cast<int>(scroll.nPage)) return 0;
+  const int before = scroll.nPos;
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  for (int wait = 0; wait < 500 && scroll.nPos == before; ++wait) {
+    Sleep(10);
+    GetScrollInfo(text, SB_VERT, &scroll);
+  }
+  return scroll.nPos;
+}
+
+// The mouse wheel turned one notch down over the text, as a user reading on does.
+std::vector<INPUT> WheelDownOver(HWND text) {
   RECT area{};
   GetWindowRect(text, &area);
-  INPUT inputs[2] = {};
+  std::vector<INPUT> inputs(2);
   inputs[0].type = inputs[1].type = INPUT_MOUSE;
   inputs[0].mi.dx = MulDiv((area.left + area.right) / 2, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
   inputs[0].mi.dy = MulDiv((area.top + area.bottom) / 2, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
   inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   inputs[1].mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
   inputs[1].mi.dwFlags = MOUSEEVENTF_WHEEL;
-  SendInput(2, inputs, sizeof(INPUT));
-  for (int wait = 0; wait < 500 && scroll.nPos == 0; ++wait) {
-    Sleep(10);
-    GetScrollInfo(text, SB_VERT, &scroll);
-  }
-  return scroll.nPos;
+  return inputs;
+}
+
+std::vector<INPUT> KeyPress(WORD key) {
+  std::vector<INPUT> inputs(2);
+  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  return inputs;
 }
 
 }  // namespace
@@ -76,13 +100,15 @@ void BoxWatcher::Watch() {
     wchar_t caption[256] = {};
     GetWindowTextW(box, caption, 256);
     SetForegroundWindow(box);
-    boxes_.push_back({caption, text, GetWindow(box, GW_OWNER), IsWindowEnabled(form_) != 0,
-                      OkOnScreen(box), WheelDown(box)});
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = close_key_;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
+    ShownBox shown{caption, text, GetWindow(box, GW_OWNER), IsWindowEnabled(form_) != 0,
+                   OkOnScreen(box)};
+    if (const HWND scrolling = ScrollingText(box)) {
+      shown.wheel_scrolled_to = ScrolledWith(scrolling, WheelDownOver(scrolling));
+      shown.page_down_scrolled_to = ScrolledWith(scrolling, KeyPress(VK_NEXT));
+    }
+    boxes_.push_back(shown);
+    std::vector<INPUT> close = KeyPress(close_key_);
+    SendInput(2, close.data(), sizeof(INPUT));
     for (int wait = 0; IsWindow(box) && wait < 500; ++wait) Sleep(10);
     ASSERT_FALSE(IsWindow(box)) << "the error box did not close on key " << close_key_;
     ++closed_;

@@ -16,9 +16,11 @@ struct ShownBox {
   HWND owner = nullptr;
   bool form_enabled = true;
   bool ok_on_screen = false;  // the whole OK button lies within the screen's work area
-  // The text's first line in sight after the mouse wheel turned one notch down over it; -1 where
-  // the text does not scroll or is another process's, 0 where it all shows.
+  // The text's first line in sight after the mouse wheel turned one notch down over it, and then
+  // after Page Down; -1 where the text does not scroll or is another process's, 0 where it all
+  // shows.
   int wheel_scrolled_to = -1;
+  int page_down_scrolled_to = -1;
 };
 
 // Finds each message box that the GUI thread shows, reads it and closes it with a key, Enter
