@@ -28,12 +28,29 @@ namespace {
 using long_text::kTextColumns;
 using long_text::kViewLines;
 
-// The view lays each line out whole, and a line of many megabytes takes minutes and gigabytes; so
-// a very long line is shown as lines of at most this many characters, each wrapped in the view.
-constexpr std::size_t kViewLineCharacters = 1000;
-
 std::u16string_view Utf16(const QString& text) {
   return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+// The view lays each line out whole, and a line of many megabytes takes minutes and gigabytes;
+// so a very long line is shown as lines of this many characters, each wrapped in the view.
+constexpr qsizetype kViewLineCharacters = 1000;
+
+// `text` with a line break in every run of more than kViewLineCharacters characters without one,
+// never between the two halves of a surrogate pair.
+QString WithShortLines(const QString& text) {
+  QString shown;
+  shown.reserve(text.size() + text.size() / kViewLineCharacters);
+  qsizetype run = 0;
+  for (const QChar character : text) {
+    if (run >= kViewLineCharacters && character != u'\n' && !character.isLowSurrogate()) {
+      shown += u'\n';
+      run = 0;
+    }
+    shown += character;
+    run = character == u'\n' ? 0 : run + 1;
+  }
+  return shown;
 }
 
 QWidget* TextWidget(const QString& text, QWidget* parent) {
@@ -63,7 +80,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
   QPalette palette = view->palette();
   palette.setBrush(QPalette::Base, palette.window());  // reads like the label it stands for
   view->setPalette(palette);
-  view->setPlainText(long_text::WithShortLines<QString>(Utf16(text), kViewLineCharacters));
+  view->setPlainText(WithShortLines(text));
   view->setFixedSize(kTextColumns * metrics.averageCharWidth(), kViewLines * metrics.lineSpacing());
   return view;
 }

@@ -1,10 +1,13 @@
 #include "framework/win32/long_error_box.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "framework/common/long_text.h"
+#include "framework/win32/message_view.h"
 
 namespace {
 
@@ -14,11 +17,7 @@ using long_text::kViewLines;
 // The view's id: the one a message box gives its text, so that whatever reads a box's text
 // reads this one's too.
 constexpr int kTextId = 0xFFFF;
-
-// An edit control lays out a paragraph again for each line it wraps it into, which for a paragraph
-// of a million characters takes minutes; so the text is given as lines that fit the view, each
-// broken after a blank where one is near the view's width.
-constexpr std::size_t kEditLineCharacters = kTextColumns;
+constexpr UINT_PTR kOkSubclass = 1;
 
 // A dialog with no controls of its own, in the dialog font; its controls are made as it opens.
 // The system reads the template as WORDs from a DWORD boundary.
@@ -34,24 +33,9 @@ struct alignas(4) BoxTemplate {
 
 struct BoxContent {
   std::wstring_view caption;
-  std::wstring text;  // with the edit control's line breaks
+  MessageView& view;
   HWND over;
 };
-
-// The text as the view shows it, each line break "\r\n", which is the only one an edit control
-// breaks lines at.
-std::wstring EditText(std::wstring_view text) {
-  const std::wstring lines = long_text::WithShortLines<std::wstring>(text, kEditLineCharacters);
-  std::wstring edit_text;
-  edit_text.reserve(lines.size() + lines.size() / 64);
-  wchar_t previous = L'\0';
-  for (const wchar_t character : lines) {
-    if (character == L'\n' && previous != L'\r') edit_text += L'\r';
-    edit_text += character;
-    previous = character;
-  }
-  return edit_text;
-}
 
 HWND AddControl(HWND dialog, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
                 const RECT& place) {
@@ -73,6 +57,25 @@ TEXTMETRICW DialogFontMetrics(HWND dialog) {
   SelectObject(context, previous);
   ReleaseDC(dialog, context);
   return metrics;
+}
+
+// The OK button keeps the focus, so that Enter, Esc and the space bar close the box; the keys that
+// move through a text go on to the view.
+LRESULT CALLBACK OkButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lparam,
+                              UINT_PTR /*id*/, DWORD_PTR view) {
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DefSubclassProc(button, message, wparam, lparam) | DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+      if (reinterpret_cast<MessageView*>(view)->Key(wparam)) return 0;
+      break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(button, OkButtonProc, kOkSubclass);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(button, message, wparam, lparam);
 }
 
 // Lays the box out as a message box is (icon, text, OK button at the bottom right), the text in a
@@ -115,12 +118,9 @@ void LayOut(HWND dialog, const BoxContent& content) {
                                        {margin, margin, margin + icon, margin + icon});
   SendMessageW(icon_control, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)),
                0);
-  const HWND view =
-      AddControl(dialog, L"EDIT", nullptr, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
-                 kTextId, {view_left, margin, view_left + view_width, margin + view_height});
-  // However long the text, it goes in whole: no limit that an edit control keeps for typing.
-  SendMessageW(view, EM_SETLIMITTEXT, 0, 0);
-  SetWindowTextW(view, content.text.c_str());
+  content.view.Create(dialog, kTextId,
+                      {view_left, margin, view_left + view_width, margin + view_height},
+                      reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
   const int button_left = client_width - margin - button_width;
   const HWND ok =
       AddControl(dialog, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
@@ -132,6 +132,7 @@ void LayOut(HWND dialog, const BoxContent& content) {
                work.left + std::max(0, static_cast<int>(work.right - work.left - width) / 2),
                work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2), width,
                height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowSubclass(ok, OkButtonProc, kOkSubclass, reinterpret_cast<DWORD_PTR>(&content.view));
   SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
   SetFocus(ok);
 }
@@ -140,12 +141,21 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
   switch (message) {
     case WM_INITDIALOG: {
       const auto& content = *reinterpret_cast<const BoxContent*>(lparam);
+      SetWindowLongPtrW(dialog, DWLP_USER, lparam);
       SetWindowTextW(dialog, std::wstring(content.caption).c_str());
       LayOut(dialog, content);
       return FALSE;  // the focus is set: on OK, so that Enter and the space bar close the box
     }
     case WM_SHOWWINDOW:
       if (wparam) NotifyWinEvent(EVENT_SYSTEM_ALERT, dialog, OBJID_CLIENT, CHILDID_SELF);
+      break;
+    case WM_MOUSEWHEEL:
+      // The focused button passes the wheel on; the text is what it turns.
+      if (const auto* content =
+              reinterpret_cast<const BoxContent*>(GetWindowLongPtrW(dialog, DWLP_USER))) {
+        content->view.Wheel(wparam);
+        return TRUE;
+      }
       break;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
@@ -162,7 +172,8 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
 }  // namespace
 
 void ShowLongErrorBox(HWND owner, HWND over, std::wstring_view caption, std::wstring_view text) {
-  const BoxContent content{caption, EditText(text), over};
+  MessageView view(text);
+  const BoxContent content{caption, view, over};
   const BoxTemplate box_template;
   MessageBeep(MB_ICONERROR);
   const INT_PTR shown = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &box_template.dialog,

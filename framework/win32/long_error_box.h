@@ -8,6 +8,7 @@
 
 // Shows `text` with the error icon and sound and an OK button, captioned `caption`, owned by
 // `owner` and centred on the screen of `over`, and returns when it is closed (OK, Enter, Esc, the
-// space bar or the close button). The OK button has the focus; the view's text reads as the
-// text of a message box does, and the box is announced to a screen reader as an alert.
+// space bar or the close button). The OK button has the focus; the mouse wheel, the arrow keys,
+// Page Up, Page Down, Home and End scroll the text, which reads as the text of a message box
+// does; the box is announced to a screen reader as an alert.
 void ShowLongErrorBox(HWND owner, HWND over, std::wstring_view caption, std::wstring_view text);

@@ -1,5 +1,6 @@
 // The application object's rules that need no window: the default title, the error box's final
-// period, the start-up show state, the last-resort text and the lines of a long error text.
+// period, the start-up show state, the last-resort text and when an error text is too long for
+// a label.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -118,27 +119,34 @@ TEST(LastResortText, WholeAsAString) {
   EXPECT_TRUE(text.ends_with(".\r\n" + message + ".\r\n"));
 }
 
-struct LinesCase {
+struct LabelCase {
   const char* name;
   std::u16string text;
-  std::u16string shown;  // in lines of at most 8 characters
+  bool fits;
 };
 
-class ViewLines : public testing::TestWithParam<LinesCase> {};
+class ErrorTextInALabel : public testing::TestWithParam<LabelCase> {};
 
-TEST_P(ViewLines, BreakLongRunsKeepingEveryCharacter) {
-  EXPECT_EQ(long_text::WithShortLines<std::u16string>(std::u16string_view(GetParam().text), 8),
-            GetParam().shown);
+TEST_P(ErrorTextInALabel, FitsOnlyWhenShortAndBreakable) {
+  EXPECT_EQ(long_text::FitsALabel(std::u16string_view(GetParam().text)), GetParam().fits);
+}
+
+std::u16string Repeated(std::u16string_view part, int times) {
+  std::u16string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, ViewLines,
-    testing::Values(LinesCase{"Short", u"12345678", u"12345678"},
-                    LinesCase{"OneRun", u"12345678901234567890", u"12345678\n90123456\n7890"},
-                    LinesCase{"AfterTheLastBlank", u"123 567 9012 45", u"123 567 \n9012 45"},
-                    LinesCase{"OwnBreaksKept", u"1234\n12345678\n1", u"1234\n12345678\n1"},
-                    LinesCase{"RunAfterABreak", u"1\n123456789", u"1\n12345678\n9"},
-                    LinesCase{"PairStaysWhole", u"1234567\U0001F6009", u"1234567\n\U0001F6009"}),
+    Texts, ErrorTextInALabel,
+    testing::Values(LabelCase{"Short", u"'x' is not a valid integer value.", true},
+                    LabelCase{"RunAsWideAsTheLabel", std::u16string(72, u'7'), true},
+                    LabelCase{"RunWiderThanTheLabel", std::u16string(73, u'7'), false},
+                    LabelCase{"RunsBetweenNoBreakSpaces", Repeated(u"1234567\u00A0", 100), true},
+                    LabelCase{"AsLongAsALabelTakes", Repeated(u"123456789 ", 200), true},
+                    LabelCase{"Longer", Repeated(u"123456789 ", 200) + u"1", false},
+                    LabelCase{"TwentyLineBreaks", Repeated(u"1\n", 20), true},
+                    LabelCase{"MoreLineBreaks", Repeated(u"1\n", 21), false}),
     CaseName{});
 
 }  // namespace

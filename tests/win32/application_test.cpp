@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/win32/clipboard.h"
 #include "framework/win32/utf16.h"
 #include "tests/support/case_name.h"
 #include "tests/win32/box_watcher.h"
@@ -34,6 +35,28 @@ void ClickOn(HWND window) {
   clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   clicks[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(3, clicks, sizeof(INPUT));
+}
+
+struct KeyPress {
+  WORD key;
+  bool control = false;
+};
+
+// A key pressed and released, with Ctrl held if asked, in whichever window has the focus.
+void Press(KeyPress press) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  if (press.control) add(VK_CONTROL, false);
+  add(press.key, false);
+  add(press.key, true);
+  if (press.control) add(VK_CONTROL, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 class Win32FindWindow : public testing::Test {
@@ -76,25 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"NeverWritten", "", L"'' is not a valid integer value."}),
     CaseName());
 
+// The text in the first source cell: `part` (UTF-8) `times` over, made as the test runs.
 struct LongCase {
   const char* name;
-  std::string text;  // in the first source cell, UTF-8
+  const char* part;
+  int times;
+  bool scrolls = true;  // more lines than the view shows
+
+  std::string Text() const {
+    std::string text;
+    text.reserve(std::string_view(part).size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  }
 };
 
-std::string Repeated(std::string_view part, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += part;
-  return text;
-}
+// The alerts a screen reader's hook hears, from dialog boxes of this program.
+int alerts_heard = 0;
 
-// The box's text as the message was: the view shows the text in lines of its own, between which
-// it puts the line breaks of an edit control, "\r\n".
-std::wstring WithoutLineBreaks(std::wstring_view text) {
-  std::wstring joined;
-  for (const wchar_t character : text) {
-    if (character != L'\r' && character != L'\n') joined += character;
-  }
-  return joined;
+void CALLBACK ListenForAlerts(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  wchar_t class_name[16] = {};
+  GetClassNameW(window, class_name, 16);
+  if (std::wstring_view(class_name) == L"#32770") ++alerts_heard;
 }
 
 class Win32LongErrorBox : public Win32FindWindow, public testing::WithParamInterface<LongCase> {};
@@ -102,19 +128,33 @@ class Win32LongErrorBox : public Win32FindWindow, public testing::WithParamInter
 // A text far too long for a message box is quoted whole in a box that fits the screen, whose OK
 // button can be reached, and closed with Enter like any other; then the window goes on.
 TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
-  window_.StringGrid1().SetCells(0, 0, GetParam().text);
+  const std::string text = GetParam().Text();
+  window_.StringGrid1().SetCells(0, 0, text);
+  alerts_heard = 0;
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr, ListenForAlerts,
+                      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
   BoxWatcher watcher(window_.Form().Handle());
   ClickFind();
   const std::vector<ShownBox> boxes = watcher.Boxes();
+  UnhookWinEvent(hook);
+  EXPECT_EQ(alerts_heard, 1) << "the box was not announced to a screen reader as an alert";
   ASSERT_EQ(boxes.size(), 1U);
-  std::string expected = "'" + GetParam().text + "' is not a valid integer value.";
-  std::erase(expected, '\n');
-  EXPECT_TRUE(WithoutLineBreaks(boxes[0].text) == ToUtf16(expected));
-  EXPECT_EQ(boxes[0].text.find(L"\n\xDE00"), std::wstring::npos) << "a character cut in two";
+  EXPECT_TRUE(boxes[0].text == ToUtf16("'" + text + "' is not a valid integer value."));
   EXPECT_EQ(boxes[0].caption, L"win32_application_tests");
   EXPECT_EQ(boxes[0].owner, Application->Handle());
   EXPECT_FALSE(boxes[0].form_enabled) << "the form took input while the box was shown";
   EXPECT_TRUE(boxes[0].ok_on_screen);
+  UINT lines_per_notch = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_per_notch, 0);
+  EXPECT_EQ(boxes[0].wheel_scrolled_to, GetParam().scrolls ? static_cast<int>(lines_per_notch) : 0)
+      << "lines moved by a notch of the mouse wheel";
+  if (GetParam().scrolls) {
+    EXPECT_GT(boxes[0].page_down_scrolled_to, boxes[0].wheel_scrolled_to + 3) << "Page Down";
+  } else {
+    EXPECT_EQ(boxes[0].page_down_scrolled_to, 0);
+  }
   EXPECT_TRUE(IsWindowEnabled(window_.Form().Handle()));
   EXPECT_EQ(GetFocus(), window_.Button1());
 
@@ -126,14 +166,28 @@ TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Win32LongErrorBox,
-                         testing::Values(LongCase{"MillionDigits", Repeated("1234567890", 100'000)},
-                                         LongCase{"Words", Repeated("123456789 ", 100'000)},
-                                         LongCase{"Cyrillic", Repeated("число", 200'000)},
-                                         LongCase{"ManyLines", Repeated("12345\n", 100)},
-                                         LongCase{"OneLongWord", std::string(80, '7')},
-                                         LongCase{"BeyondTheBasicPlane",
-                                                  Repeated("\U0001F600", 50'000)}),
+                         testing::Values(LongCase{"MillionDigits", "1234567890", 100'000},
+                                         LongCase{"Words", "123456789 ", 100'000},
+                                         LongCase{"Cyrillic", "число", 200'000},
+                                         LongCase{"ManyLines", "12345\n", 100},
+                                         LongCase{"OneLongWord", "7", 80, false},
+                                         LongCase{"HundredMillion", "7777777777", 10'000'000},
+                                         LongCase{"BeyondTheBasicPlane", "\U0001F600", 50'000}),
                          CaseName());
+
+// Esc and the space bar close a box as Enter does, a long text's box as a short one's; the focus
+// goes back to the button.
+TEST_F(Win32FindWindow, EscAndTheSpaceBarCloseTheBoxToo) {
+  for (const std::string& text : {std::string("x"), std::string(5000, '7')}) {
+    window_.StringGrid1().SetCells(0, 0, text);
+    for (const WORD key : {WORD{VK_ESCAPE}, WORD{VK_SPACE}}) {
+      BoxWatcher watcher(window_.Form().Handle(), key);
+      ClickFind();
+      EXPECT_EQ(watcher.Boxes().size(), 1U) << text.size() << " characters, key " << key;
+      EXPECT_EQ(GetFocus(), window_.Button1());
+    }
+  }
+}
 
 // The program itself, started by a launcher that asks for a show state, then closed.
 class Win32Program : public testing::Test {
@@ -390,8 +444,8 @@ TEST_F(Win32Program, ScalesItsWindowToTheScreensDpi) {
 }
 
 // The program as it ships, with its manifest and so the themed controls: a failed Find shows its
-// error box, owned by the taskbar entry and captioned with the title, each time, and the program
-// runs on.
+// error box, owned by the taskbar entry and captioned with the title, each time, also the box for
+// a long text, and the program runs on.
 TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
   Start(SW_SHOWNORMAL);
   const Windows windows = WaitForWindows();
@@ -421,13 +475,26 @@ TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
     ClickOn(button);
     for (int wait = 0; wait < 1000 && watcher.Closed() < shown; ++wait) Sleep(10);
   }
+  // Back in the source grid's first cell, a paste longer than the editor holds replaces its
+  // text, and Find quotes it whole in the box for long texts.
+  const std::string long_text(20'000, '7');
+  ASSERT_TRUE(CopyToClipboard(nullptr, long_text));
+  for (const KeyPress press : {KeyPress{VK_F6}, KeyPress{VK_F2}, KeyPress{'A', true},
+                               KeyPress{'V', true}, KeyPress{VK_RETURN}}) {
+    Press(press);
+  }
+  ClickOn(button);
+  for (int wait = 0; wait < 1000 && watcher.Closed() < 3; ++wait) Sleep(10);
   const std::vector<ShownBox> boxes = watcher.Boxes();
-  ASSERT_EQ(boxes.size(), 2U);
+  ASSERT_EQ(boxes.size(), 3U);
   for (const ShownBox& box : boxes) {
-    EXPECT_EQ(box.text, L"'x' is not a valid integer value.");
     EXPECT_EQ(box.caption, L"arrays");
     EXPECT_EQ(box.owner, windows.application);
+    EXPECT_TRUE(box.ok_on_screen);
   }
+  EXPECT_EQ(boxes[0].text, L"'x' is not a valid integer value.");
+  EXPECT_EQ(boxes[1].text, L"'x' is not a valid integer value.");
+  EXPECT_TRUE(boxes[2].text == ToUtf16("'" + long_text + "' is not a valid integer value."));
   PostMessageW(windows.form, WM_CLOSE, 0, 0);
   EXPECT_EQ(ExitCode(), 0U);
 }
