@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite, then runs it again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, fuzzes the text conversion for a minute and runs the Windows build's
-# tests under Wine. Needs no display; fails on any failing test or finding. Each phase starts with
-# a heading and ends with the time it took. The exhaustive test takes minutes and is left out:
-# run it with `ctest --test-dir build -L exhaustive`.
+# UndefinedBehaviorSanitizer while it fuzzes the text conversion for a minute, and runs the
+# Windows build's tests under Wine. Needs no display; fails on any failing test or finding. Each
+# phase starts with a heading and ends with the time it took. The exhaustive test takes minutes
+# and is left out: run it with `ctest --test-dir build -L exhaustive`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
@@ -20,12 +20,47 @@ phase() {
   printf '== %s: done in %s\n' "$title" "$(minutes_and_seconds $((SECONDS - phase_started)))"
 }
 
+# Many tests spend most of their time waiting (on a display that never answers, on a child
+# process's time limit, on a package build's single-threaded steps) and hold a test slot without
+# using a processor: two slots more than processors keep the processors busy.
+jobs=$(($(nproc) + 2))
+
+# The fuzz run, one processor for a minute, runs beside the sanitizer tests, which leave a
+# processor idle much of the time; its output and result come after theirs. Started under job
+# control, it has a process group of its own, which ends with this script if a phase fails.
+fuzz_log="$(mktemp)"
+fuzz_pid=
+end_fuzzing() { [ -z "$fuzz_pid" ] || kill -- "-$fuzz_pid" 2>/dev/null || true; }
+trap 'end_fuzzing; rm -f "$fuzz_log" "$fuzz_log.time"' EXIT
+start_fuzzing() {
+  set -m
+  {
+    local fuzz_started=$SECONDS status=0
+    scripts/fuzz.sh 60 || status=$?
+    echo "$((SECONDS - fuzz_started))" >"$fuzz_log.time"
+    exit "$status"
+  } >"$fuzz_log" 2>&1 &
+  fuzz_pid=$!
+  set +m
+}
+finish_fuzzing() {
+  local status=0
+  printf '\n== Fuzzing the text conversion (beside the tests with the sanitizers)\n'
+  wait "$fuzz_pid" || status=$?
+  fuzz_pid=
+  cat "$fuzz_log"
+  [ "$status" -eq 0 ] || exit "$status"
+  printf '== Fuzzing the text conversion: done in %s\n' \
+    "$(minutes_and_seconds "$(cat "$fuzz_log.time")")"
+}
+
 cd "$root"
 phase "Installing what is missing" scripts/install-dependencies.sh test
 phase "Building the program and its tests" scripts/build.sh default
-phase "Running the tests" ctest --preset default -j "$(nproc)"
+phase "Running the tests" ctest --preset default -j "$jobs"
 phase "Building with the sanitizers" scripts/build.sh sanitize
-phase "Running the tests with the sanitizers" ctest --preset sanitize -j "$(nproc)"
-phase "Fuzzing the text conversion" scripts/fuzz.sh 60
+start_fuzzing
+phase "Running the tests with the sanitizers" ctest --preset sanitize -j "$jobs"
+finish_fuzzing
 phase "Building for Windows and running its tests under Wine" scripts/windows.sh test
 printf '\nAll tests passed in %s.\n' "$(minutes_and_seconds $((SECONDS - started)))"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include "framework/common/event_dispatch.h"
@@ -19,13 +20,14 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// MAINICON with each of its sizes, decoded from the compiled-in PNG data: PNG is built into Qt,
-// so this needs no image-format plugin and reads no file at start-up.
+// MAINICON with each of its sizes, from its compiled-in pixels: reading an image file format
+// would load all of Qt's image-format plugins at start-up.
 QIcon MainIcon() {
   QIcon icon;
-  for (const std::span<const unsigned char> png : MAINICON) {
-    QPixmap image;
-    if (image.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG")) icon.addPixmap(image);
+  for (const IconImage& image : MAINICON) {
+    icon.addPixmap(
+        QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.size,
+                                  image.size, QImage::Format_ARGB32_Premultiplied)));
   }
   return icon;
 }

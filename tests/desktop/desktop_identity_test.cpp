@@ -34,23 +34,28 @@ QMap<QString, QString> DesktopEntry() {
   return keys;
 }
 
-QImage Decoded(std::span<const unsigned char> png) {
-  return QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
+QImage Pixels(const IconImage& image) {
+  return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.size, image.size,
+                QImage::Format_ARGB32_Premultiplied);
 }
 
-// One picture at the sizes a desktop draws, 16 to 64 pixels, each a square 32-bit image whose
-// rounded corners are transparent, so that it sits on any panel's colour.
+// One picture at the sizes a desktop draws, 16 to 64 pixels, each the square image that the build
+// rendered from the icon's drawing, pixel for pixel, whose rounded corners are transparent, so
+// that it sits on any panel's colour.
 TEST_F(DesktopIdentity, MainIconHoldsOnePictureAtTheDesktopsSizesWithAlpha) {
+  const QStringList rendered = QStringLiteral(ARRAYS_PROGRAM_ICON_PNGS).split('|');
+  ASSERT_EQ(MAINICON.size(), static_cast<std::size_t>(rendered.size()));
   QList<int> sizes;
-  for (const std::span<const unsigned char> png : MAINICON) {
-    const QImage image = Decoded(png);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.width(), image.height());
-    EXPECT_TRUE(image.hasAlphaChannel());
-    EXPECT_EQ(image.depth(), 32);
-    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << image.width();
-    EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255) << image.width();
-    sizes.append(image.width());
+  for (std::size_t index = 0; index < MAINICON.size(); ++index) {
+    const IconImage& image = MAINICON[index];
+    ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.size * image.size));
+    const QImage pixels = Pixels(image);
+    EXPECT_EQ(pixels, QImage(rendered[static_cast<qsizetype>(index)])
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << rendered[static_cast<qsizetype>(index)].toStdString();
+    EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), 0) << image.size;
+    EXPECT_EQ(qAlpha(pixels.pixel(image.size / 2, image.size / 2)), 255) << image.size;
+    sizes.append(image.size);
   }
   EXPECT_EQ(sizes, QList<int>({16, 24, 32, 48, 64}));
 }
@@ -59,12 +64,12 @@ TEST_F(DesktopIdentity, WindowShowsTheApplicationIconAndSetsNoneOfItsOwn) {
   const QIcon application = QApplication::windowIcon();
   ASSERT_FALSE(application.isNull());
   QList<QSize> sizes;
-  for (const std::span<const unsigned char> png : MAINICON) sizes.append(Decoded(png).size());
+  for (const IconImage& image : MAINICON) sizes.append(QSize(image.size, image.size));
   EXPECT_EQ(application.availableSizes(), sizes);
   EXPECT_EQ(application.pixmap(QSize(32, 32), 1.0)
                 .toImage()
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied),
-            Decoded(MAINICON[2]).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            Pixels(MAINICON[2]));
   EXPECT_FALSE(form_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(form_->windowIcon().cacheKey(), application.cacheKey());
 }

@@ -1,0 +1,12 @@
+# The Linux program is optimised for size (-Os) in every optimised build, the Debian package's
+# included, and its relative relocations are packed (DT_RELR, glibc 2.36). At start-up the kernel
+# pages in the whole file around every page that is touched, so the program's size is memory the
+# window holds from its first paint: -Os makes the code a quarter smaller, for a few percent of a
+# click's six microseconds and nothing measurable at start-up (bench/README.md). Everything is
+# built so, tests too, so that one set of precompiled headers fits all and the tests run the code
+# as it ships. Not the sanitizer and fuzz builds, which choose their own optimisation, nor the
+# Windows program.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT ARRAYS_SANITIZE AND NOT ARRAYS_FUZZ)
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Os>)
+  add_link_options(LINKER:-z,pack-relative-relocs)
+endif()
