@@ -142,26 +142,55 @@ void MessageView::Wheel(WPARAM wparam) {
 }
 
 bool MessageView::Key(WPARAM key) {
-  const auto top = static_cast<long long>(top_);
   switch (key) {
     case VK_UP:
+      return Scroll(SB_LINEUP);
+    case VK_DOWN:
+      return Scroll(SB_LINEDOWN);
+    case VK_PRIOR:
+      return Scroll(SB_PAGEUP);
+    case VK_NEXT:
+      return Scroll(SB_PAGEDOWN);
+    case VK_HOME:
+      return Scroll(SB_TOP);
+    case VK_END:
+      return Scroll(SB_BOTTOM);
+    default:
+      return false;
+  }
+}
+
+// A move of the scroll bar's, also asked for by a key; true if `request` is one.
+bool MessageView::Scroll(int request) {
+  const auto top = static_cast<long long>(top_);
+  switch (request) {
+    case SB_LINEUP:
       ScrollTo(top - 1);
       return true;
-    case VK_DOWN:
+    case SB_LINEDOWN:
       ScrollTo(top + 1);
       return true;
-    case VK_PRIOR:
+    case SB_PAGEUP:
       ScrollTo(top - VisibleLines());
       return true;
-    case VK_NEXT:
+    case SB_PAGEDOWN:
       ScrollTo(top + VisibleLines());
       return true;
-    case VK_HOME:
+    case SB_TOP:
       ScrollTo(0);
       return true;
-    case VK_END:
+    case SB_BOTTOM:
       ScrollTo(static_cast<long long>(lines_.size()));
       return true;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO scroll{};
+      scroll.cbSize = sizeof(scroll);
+      scroll.fMask = SIF_TRACKPOS;
+      GetScrollInfo(window_, SB_VERT, &scroll);  // the position in 32 bits
+      ScrollTo(scroll.nTrackPos);
+      return true;
+    }
     default:
       return false;
   }
@@ -220,41 +249,9 @@ LRESULT MessageView::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOUSEWHEEL:
       Wheel(wparam);
       return 0;
-    case WM_VSCROLL: {
-      const auto top = static_cast<long long>(top_);
-      switch (LOWORD(wparam)) {
-        case SB_LINEUP:
-          ScrollTo(top - 1);
-          break;
-        case SB_LINEDOWN:
-          ScrollTo(top + 1);
-          break;
-        case SB_PAGEUP:
-          ScrollTo(top - VisibleLines());
-          break;
-        case SB_PAGEDOWN:
-          ScrollTo(top + VisibleLines());
-          break;
-        case SB_TOP:
-          ScrollTo(0);
-          break;
-        case SB_BOTTOM:
-          ScrollTo(static_cast<long long>(lines_.size()));
-          break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-          SCROLLINFO scroll{};
-          scroll.cbSize = sizeof(scroll);
-          scroll.fMask = SIF_TRACKPOS;
-          GetScrollInfo(window_, SB_VERT, &scroll);  // the position in 32 bits
-          ScrollTo(scroll.nTrackPos);
-          break;
-        }
-        default:
-          break;
-      }
+    case WM_VSCROLL:
+      Scroll(LOWORD(wparam));
       return 0;
-    }
     default:
       break;
   }

@@ -36,6 +36,7 @@ class MessageView {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void BreakIntoLines(int width);
   void Paint();
+  bool Scroll(int request);
   void ScrollTo(long long line);
   int VisibleLines() const;
 

@@ -67,10 +67,11 @@ port="$(sed -n 's/.*127\.0\.0\.1::\([0-9]*\).*/\1/p' <<<"$connect")"
 display="$(sed -n 's/.*virtual display \(:[0-9]*\).*/\1/p' <<<"$connect")"
 password="$(sed -n 's/.*password: \([0-9a-f]\{8\}\) .*/\1/p' <<<"$connect")"
 [ -n "$password" ] || fail "no password in '$connect'"
-# The display's socket, known by its inode: once the run has ended, another run on this machine
-# may take the same display number.
+# The display's socket, known by its inode and the moment it was made: once the run has ended,
+# another run on this machine may take the same display number, and its socket the freed inode.
 socket="/tmp/.X11-unix/X${display#:}"
-socket_inode="$(stat -c %i "$socket")" || fail "no socket for $display"
+socket_identity() { stat -c '%i %.9Z' "$socket" 2>/dev/null; }
+socket_made="$(socket_identity)" || fail "no socket for $display"
 
 # Without the cookie the server itself refuses: it is running, so the refusal is its answer.
 if env -u XAUTHORITY HOME="$scratch" xdpyinfo -display "$display" >/dev/null \
@@ -115,7 +116,7 @@ done
 sleep 1
 left="$(for pid in $(run_processes); do tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null; echo; done)"
 [ -z "${left//[[:space:]]/}" ] || fail "processes of the run outlive it: $left"
-[ "$(stat -c %i "$socket" 2>/dev/null)" != "$socket_inode" ] || fail "the virtual display outlives the run"
+[ "$(socket_identity)" != "$socket_made" ] || fail "the virtual display outlives the run"
 [ -z "$(ls -A "$scratch/tmp")" ] || fail "the run leaves $(ls -A "$scratch/tmp") behind"
 run_pid=""
 

@@ -27,7 +27,7 @@ class FrameWatch : public QObject {
     painted_ = false;
     asked_ = true;
     window_->requestUpdate();
-    while (!granted_ && !deadline.hasExpired()) {
+    while (!granted_ && !deadline.hasExpired() && window_->isExposed()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return granted_ && !painted_;
@@ -56,8 +56,11 @@ void AwaitLastFrameAnswered(QWidget* window) {
       !window->isVisible() || !window->windowHandle()) {
     return;
   }
-  FrameWatch watch(window->windowHandle());
+  // A window that is not exposed draws nothing and is answered nothing; Qt's Wayland client
+  // takes a window for hidden when the compositor has not answered its frame for a while.
+  QWindow* const shown = window->windowHandle();
+  FrameWatch watch(shown);
   const QDeadlineTimer deadline(kAnswerLimitMs);
-  while (!watch.GrantedWithNothingDrawn(deadline) && !deadline.hasExpired()) {
+  while (shown->isExposed() && !watch.GrantedWithNothingDrawn(deadline) && !deadline.hasExpired()) {
   }
 }

@@ -8,6 +8,6 @@
 class QWidget;
 
 // On Wayland, waits until the compositor has answered the last frame of the shown `window` and it
-// has drawn nothing since (for at most a few seconds: a window that the compositor does not show
-// gets no answers); elsewhere returns at once.
+// has drawn nothing since, while the window is exposed and for at most a few seconds (a window
+// that the compositor does not show gets no answers); elsewhere returns at once.
 void AwaitLastFrameAnswered(QWidget* window);
