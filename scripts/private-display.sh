@@ -63,7 +63,9 @@ start_private_display() {
   # server has chosen its number, the cookie is filed under that number too, for the clients.
   private_display_add_cookie :0 "$cookie" ||
     private_display_fail "xauth could not file the cookie in $XAUTHORITY" || return 1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$XAUTHORITY" \
+  # Never reset: a server resets when its last client leaves, as a probe may before the window
+  # manager is up, and a client connecting then loses its connection.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$folder/display" 2>"$folder/xvfb.log" &
   pid=$!
   private_display_pids+=("$pid")
