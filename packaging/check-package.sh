@@ -100,7 +100,9 @@ program="$root/usr/bin/arrays"
 dynamic="$(readelf --dynamic "$program")"
 ! grep -E '\((RUNPATH|RPATH)\)' <<<"$dynamic" >&2 || fail "the program carries a library path"
 grep -qE '\(FLAGS\).*BIND_NOW' <<<"$dynamic" || fail "the program is not linked with -z now"
-readelf --program-headers "$program" | grep -q GNU_RELRO || fail "the program has no RELRO"
+# What readelf prints is read whole before it is searched: a search that stops at its first match
+# would end the pipe under readelf, whose next write then fails the pipeline.
+grep -q GNU_RELRO <<<"$(readelf --program-headers "$program")" || fail "the program has no RELRO"
 sections="$(readelf --section-headers --wide "$program")"
 ! grep -E ' \.(symtab|debug_[a-z]+|comment) ' <<<"$sections" >&2 || fail "the program is not stripped"
 symbols="$(readelf --dyn-syms --wide "$program")"
@@ -113,8 +115,8 @@ build_id="$(readelf --notes "$program" | sed -n 's/^ *Build ID: //p')"
 debug_file="usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
 dpkg-deb --extract "$ddeb" "$scratch/debug"
 [ -s "$scratch/debug/$debug_file" ] || fail "the debug symbols package has no /$debug_file"
-readelf --section-headers --wide "$scratch/debug/$debug_file" 2>/dev/null | grep -q ' \.debug_info ' ||
-  fail "/$debug_file holds no debug information"
+debug_sections="$(readelf --section-headers --wide "$scratch/debug/$debug_file" 2>/dev/null)" || true
+grep -q ' \.debug_info ' <<<"$debug_sections" || fail "/$debug_file holds no debug information"
 
 manual="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/arrays.1.gz" \
   2>&1 >/dev/null)"

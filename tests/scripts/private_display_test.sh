@@ -94,7 +94,9 @@ cookie="$(xauth -f "$run_folder/Xauthority" list "$display" | awk '{ print $3 }'
 [ "$(stat -c %a "$run_folder")" = 700 ] || fail "others may enter the run's folder $run_folder"
 # Every file that the run made holding a secret, in the cookie's binary form or as text.
 holds_secret() {
-  od -An -tx1 -v "$1" | tr -d ' \n' | grep -q "$cookie" || grep -qF "$password" "$1"
+  # Read whole before the search: a search that stops at its first match would end the pipe
+  # under od and fail the pipeline, so that a file holding the cookie would pass as clean.
+  grep -q "$cookie" <<<"$(od -An -tx1 -v "$1" | tr -d ' \n')" || grep -qF "$password" "$1"
 }
 while IFS= read -r -d '' file; do
   holds_secret "$file" || continue
