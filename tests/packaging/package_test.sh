@@ -12,7 +12,7 @@ source_dir="$1"
 commit="$(git -C "$source_dir" rev-parse HEAD)"
 work="$(mktemp -d)"
 runs=()
-trap 'kill "${runs[@]}" 2>/dev/null; wait; rm -rf "$work"' EXIT
+trap '[ ${#runs[@]} -eq 0 ] || { kill "${runs[@]}" 2>/dev/null || true; wait; }; rm -rf "$work"' EXIT
 
 package() {
   local clone="$work/$1" output="$work/output-$2"
