@@ -67,11 +67,11 @@ struct DirectionCase {
 
 void PrintTo(const DirectionCase& row, std::ostream* out) { *out << row.name; }
 
-class ErrorBoxText : public testing::TestWithParam<DirectionCase> {};
+class ErrorBoxDirection : public testing::TestWithParam<DirectionCase> {};
 
 // A text that opens with a right-to-left character must not turn the message around: the quote
 // that opens it stands at the left of its first line, the final "." at the right.
-TEST_P(ErrorBoxText, ReadsFromLeftToRight) {
+TEST_P(ErrorBoxDirection, ReadsFromLeftToRight) {
   const QString& text = GetParam().text;
   ErrorBox box("Arrays", text, nullptr);
   box.show();
@@ -91,7 +91,7 @@ TEST_P(ErrorBoxText, ReadsFromLeftToRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, ErrorBoxText,
+    Texts, ErrorBoxDirection,
     testing::Values(DirectionCase{"Hebrew", QStringLiteral("'שלום' is not a valid integer value.")},
                     DirectionCase{"Arabic",
                                   QStringLiteral("'٤٢ عدد' is not a valid integer value.")},
