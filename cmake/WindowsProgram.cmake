@@ -3,8 +3,8 @@
 # header, and, for the program that users get, a file stripped of its debug information, which is
 # kept beside it.
 
-# Vista (6.0) is the first Windows with all that the program takes from the system, XmlLite above
-# all; what later versions add (the dpi of each window) is looked up where it exists.
+# Vista (6.0) is the first Windows that the manifest names; what later versions add (the dpi of
+# each window) is looked up where it exists.
 add_link_options(LINKER:--major-subsystem-version,6 LINKER:--minor-subsystem-version,0
                  LINKER:--major-os-version,6 LINKER:--minor-os-version,0)
 

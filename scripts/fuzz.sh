@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz target of the text-to-integer conversion with clang in build-fuzz/ and runs it
-# for the given number of seconds (default 60). Exits non-zero on any finding; the input that
-# caused it is kept in build-fuzz/findings/.
+# Builds the fuzz targets with clang in build-fuzz/ and runs them one after the other for the given
+# number of seconds in all (default 60), half each: the text-to-integer conversion and the form
+# descriptions' reader. Exits non-zero on any finding; the input that caused it is kept in
+# build-fuzz/findings/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -15,7 +16,22 @@ fi
 "$root/scripts/build.sh" fuzz
 
 # New inputs go to a scratch corpus in the build tree; the committed seeds are only read.
-mkdir -p "$build/corpus" "$build/findings"
-"$build/fuzz/text_to_integer_fuzzer" -max_total_time="$seconds" -timeout=10 \
-  -artifact_prefix="$build/findings/" -dict="$root/fuzz/text_to_integer.dict" \
-  "$build/corpus" "$root/fuzz/corpus"
+# fuzz TARGET SECONDS DICTIONARY SCRATCH_CORPUS SEEDS...
+fuzz() {
+  local target="$1" time="$2" dictionary="$3" corpus="$4"
+  shift 4
+  mkdir -p "$corpus" "$build/findings"
+  echo "Fuzzing with $target for $time s"
+  "$build/fuzz/$target" -max_total_time="$time" -timeout=10 \
+    -artifact_prefix="$build/findings/" -dict="$dictionary" "$corpus" "$@"
+}
+first_half=$(((seconds + 1) / 2))
+fuzz text_to_integer_fuzzer "$first_half" "$root/fuzz/text_to_integer.dict" "$build/corpus" \
+  "$root/fuzz/corpus"
+if [ "$seconds" -gt "$first_half" ]; then
+  # The program's own form description is a seed too.
+  mkdir -p "$build/form_description_corpus"
+  cp "$root/ui/unit1.ui" "$build/form_description_corpus/unit1.ui"
+  fuzz form_description_fuzzer "$((seconds - first_half))" "$root/fuzz/form_description.dict" \
+    "$build/form_description_corpus" "$root/fuzz/form_description_corpus"
+fi

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite, then runs it again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the Windows build's tests under Wine while it fuzzes the
-# text conversion for a minute. Needs no display; fails on any failing test or finding. Each
-# phase starts with a heading and ends with the time it took. The exhaustive test takes minutes
-# and is left out: run it with `ctest --test-dir build -L exhaustive`.
+# text conversion and the form descriptions' reader for a minute. Needs no display; fails on any
+# failing test or finding. Each phase starts with a heading and ends with the time it took. The
+# exhaustive test takes minutes and is left out: run it with `ctest --test-dir build -L exhaustive`.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -eq 0 ] || { echo "Usage: $0" >&2; exit 2; }
@@ -46,12 +46,12 @@ start_fuzzing() {
 }
 finish_fuzzing() {
   local status=0
-  printf '\n== Fuzzing the text conversion (beside the Windows tests)\n'
+  printf '\n== Fuzzing the text conversion and the form description reader (beside the Windows tests)\n'
   wait "$fuzz_pid" || status=$?
   fuzz_pid=
   cat "$fuzz_log"
   [ "$status" -eq 0 ] || exit "$status"
-  printf '== Fuzzing the text conversion: done in %s\n' \
+  printf '== Fuzzing: done in %s\n' \
     "$(minutes_and_seconds "$(cat "$fuzz_log.time")")"
 }
 

@@ -12,11 +12,8 @@ class TForm;
 
 namespace form_builder_platform {
 
-// The description stored as the raw-data resource of that name, read by the platform's XML
-// reader.
+// The description stored as the raw-data resource of that name.
 FormDescription ReadFormResource(std::string_view resource);
-// A description in Designer's XML, read by the platform's XML reader.
-FormDescription ReadFormDescription(std::string_view document);
 
 // A new control of the named class, owned by and placed on the form; null for a class that the
 // framework does not have.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "framework/common/form_description.h"
+#include "framework/common/xml_reader.h"
 
 EReadError::~EReadError() = default;
 
@@ -201,6 +202,7 @@ class DesignerFormReader {
 
 }  // namespace
 
-FormDescription ParseFormDescription(XmlPullReader& reader) {
+FormDescription ReadFormDescription(std::string_view document) {
+  XmlReader reader(document);
   return DesignerFormReader(reader).ReadDocument();
 }

@@ -2,10 +2,11 @@
 // edited in Designer, describes the form on every platform.
 #pragma once
 
-#include "framework/common/form_description.h"
-#include "framework/common/xml_pull_reader.h"
+#include <string_view>
 
-// Throws EReadError for a document that is not such a description, or that holds what the form
-// builder cannot honour (layouts, actions, signal connections, nested controls, value kinds it
-// does not know).
-FormDescription ParseFormDescription(XmlPullReader& reader);
+#include "framework/common/form_description.h"
+
+// Throws EReadError for a document that is not well-formed XML or not such a description, or
+// that holds what the form builder cannot honour (layouts, actions, signal connections, nested
+// controls, value kinds it does not know).
+FormDescription ReadFormDescription(std::string_view document);

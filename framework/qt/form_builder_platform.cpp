@@ -16,7 +16,6 @@
 #include "framework/qt/t_form.h"
 #include "framework/qt/t_label.h"
 #include "framework/qt/t_string_grid.h"
-#include "framework/qt/xml_stream_reader.h"
 
 namespace form_builder_platform {
 namespace {
@@ -60,11 +59,6 @@ FormDescription ReadFormResource(std::string_view resource) {
   const QByteArray document = file.readAll();
   return ReadFormDescription(
       std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
-}
-
-FormDescription ReadFormDescription(std::string_view document) {
-  XmlStreamReader reader(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
-  return ParseFormDescription(reader);
 }
 
 TObject* CreateControl(TForm& form, std::string_view class_name) {

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QToolTip>
 #include <limits>
 #include <memory>
@@ -30,6 +31,14 @@ namespace {
 constexpr int kTextOffset = 2;
 // The most of a cell's text that its tooltip shows; a longer text shows its beginning and "…".
 constexpr qsizetype kTooltipCharacters = 2000;
+
+// `text` as a tooltip shows it. Qt lays out a tooltip text that looks like markup as markup, so
+// such a text is escaped, its blanks and line breaks kept as they stand.
+QString AsTooltip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
 
 // The longest text the editor holds. A line edit lays its whole text out on every change and keeps
 // an undo step per inserted character, which for a pasted text of many megabytes takes minutes
@@ -244,7 +253,7 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     const QString tip = text.size() <= kTooltipCharacters
                             ? text
                             : Beginning(text, kTooltipCharacters) + QChar(0x2026);
-    QToolTip::showText(event->globalPos(), tip, view->viewport(), cell);
+    QToolTip::showText(event->globalPos(), AsTooltip(tip), view->viewport(), cell);
   } else {
     QToolTip::hideText();
   }

@@ -1,5 +1,5 @@
-// The form builder's platform operations on Win32: the description is an RCDATA resource read
-// with XmlLite; each control class applies the settings it knows.
+// The form builder's platform operations on Win32: the description is an RCDATA resource; each
+// control class applies the settings it knows.
 #include "framework/common/form_builder_platform.h"
 
 #include <windows.h>
@@ -11,7 +11,6 @@
 #include "framework/win32/t_label.h"
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
-#include "framework/win32/xml_lite_reader.h"
 
 namespace form_builder_platform {
 namespace {
@@ -36,11 +35,6 @@ FormDescription ReadFormResource(std::string_view resource) {
   if (!data) throw EReadError("The program holds no form description " + String(resource) + ".");
   return ReadFormDescription(
       std::string_view(static_cast<const char*>(data), SizeofResource(module, found)));
-}
-
-FormDescription ReadFormDescription(std::string_view document) {
-  XmlLiteReader reader(document);
-  return ParseFormDescription(reader);
 }
 
 TObject* CreateControl(TForm& form, std::string_view class_name) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/common/form_builder_platform.h"
+#include "framework/common/form_description_reader.h"
 #include "framework/framework.h"
 
 class TTestForm : public TForm {
@@ -34,7 +34,7 @@ inline std::string TestFormDescription(const std::string& controls, const std::s
 }
 
 inline void BuildTestForm(TTestForm& form, const std::string& description) {
-  BuildForm(form, form_builder_platform::ReadFormDescription(description), kTestFormPublished);
+  BuildForm(form, ReadFormDescription(description), kTestFormPublished);
 }
 
 class TGridTestForm : public TForm {
@@ -47,7 +47,7 @@ inline constexpr std::array kGridTestFormPublished{
 };
 
 inline void BuildGridTestForm(TGridTestForm& form, const std::string& description) {
-  BuildForm(form, form_builder_platform::ReadFormDescription(description), kGridTestFormPublished);
+  BuildForm(form, ReadFormDescription(description), kGridTestFormPublished);
 }
 
 inline const std::string kTestLabel = R"(<widget class="TLabel" name="Label1">

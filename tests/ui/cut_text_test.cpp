@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "tests/support/main_window.h"
@@ -27,6 +28,15 @@ class CutText : public MainWindowTest {
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     return text;
   }
+
+  // What that tooltip shows: Qt lays out a tooltip text that looks like markup as markup.
+  QString ShownTooltipOfCell(int column) {
+    const QString tooltip = TooltipOfCell(column);
+    if (!Qt::mightBeRichText(tooltip)) return tooltip;
+    QTextDocument laid_out;
+    laid_out.setHtml(tooltip);
+    return laid_out.toPlainText();
+  }
 };
 
 TEST_F(CutText, ShowsTheWholeTextOfACutCellAsATooltip) {
@@ -46,6 +56,17 @@ TEST_F(CutText, ShowsTheWholeTextOfACutCellAsATooltip) {
   form_->StringGrid1->SetCells(3, 0, huge.toStdString());  // pasting it is tested elsewhere
   EXPECT_EQ(TooltipOfCell(3), huge.left(2000) + QChar(0x2026));
   EXPECT_EQ(grid->child(3)->text(QAccessible::Value), huge);
+}
+
+// A cell holds whatever was typed; its tooltip shows that text, never markup made of it.
+TEST_F(CutText, ShowsATextThatLooksLikeMarkupAsTyped) {
+  const QStringList texts{"<b>bold</b> and <i>slanted</i>, &amp; an entity",
+                          "  <p>two  blanks</p>  ", "a &lt; b &gt; c, wider than its cell",
+                          "<img src=\"x.png\"> and more text"};
+  TypeRow(texts);
+  for (int column = 0; column < texts.size(); ++column) {
+    EXPECT_EQ(ShownTooltipOfCell(column), texts[column]) << "column " << column;
+  }
 }
 
 }  // namespace
