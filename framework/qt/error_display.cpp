@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +54,15 @@ QString WithShortLines(const QString& text) {
   return shown;
 }
 
+// A system message box reads from left to right unless asked otherwise. Qt takes the direction of
+// a text from its first strong character, and a cell's text that opens with a Hebrew or Arabic
+// letter would turn the whole message around, its final "." at the left.
+void ReadLeftToRight(QTextDocument* document) {
+  QTextOption option = document->defaultTextOption();
+  option.setTextDirection(Qt::LeftToRight);
+  document->setDefaultTextOption(option);
+}
+
 QWidget* TextWidget(const QString& text, QWidget* parent) {
   const QFontMetrics metrics(parent->font());
   if (long_text::FitsALabel(Utf16(text))) {
@@ -70,6 +80,10 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
     label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), most));
     label->setMaximumWidth(most);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A selectable label lays its text out in a document of its own.
+    for (QTextDocument* document : label->findChildren<QTextDocument*>()) {
+      ReadLeftToRight(document);
+    }
     return label;
   }
   auto* view = new QPlainTextEdit(parent);
@@ -80,6 +94,7 @@ QWidget* TextWidget(const QString& text, QWidget* parent) {
   QPalette palette = view->palette();
   palette.setBrush(QPalette::Base, palette.window());  // reads like the label it stands for
   view->setPalette(palette);
+  ReadLeftToRight(view->document());
   view->setPlainText(WithShortLines(text));
   view->setFixedSize(kTextColumns * metrics.averageCharWidth(), kViewLines * metrics.lineSpacing());
   return view;

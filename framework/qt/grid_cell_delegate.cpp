@@ -36,7 +36,7 @@ constexpr qsizetype kTooltipCharacters = 2000;
 // such a text is escaped, its blanks and line breaks kept as they stand.
 QString AsTooltip(const QString& text) {
   if (!Qt::mightBeRichText(text)) return text;
-  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+  return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
          QStringLiteral("</p>");
 }
 
