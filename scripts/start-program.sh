@@ -107,8 +107,11 @@ display="$DISPLAY"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# VNC reads at most eight characters of a password; x11vnc deletes the file once it has read it.
-password="$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')"
+# VNC reads at most eight characters of a password, so each is drawn from letters and digits
+# (about 48 bits in all), against another local user guessing at the loopback port. 256 random
+# bytes hold far more than eight of them. x11vnc deletes the file once it has read it.
+password="$(head -c 256 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')"
+password="${password:0:8}"
 (umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
 port_option=()
 [ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")

@@ -2,10 +2,10 @@
 // properties, set by name through Qt's meta-object system.
 #include "framework/common/form_builder_platform.h"
 
-#include <QFile>
 #include <QFont>
 #include <QMetaProperty>
 #include <QRect>
+#include <QResource>
 #include <QVariant>
 #include <type_traits>
 #include <variant>
@@ -50,13 +50,15 @@ QVariant ToVariant(const StoredValue& value) {
 
 }  // namespace
 
+// Read in place from the program's resources, not through a file device, which would copy it.
 FormDescription ReadFormResource(std::string_view resource) {
-  QFile file(QStringLiteral(":/") +
-             QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())));
-  if (!file.open(QIODevice::ReadOnly)) {
+  const QResource stored(
+      QStringLiteral(":/") +
+      QString::fromUtf8(resource.data(), static_cast<qsizetype>(resource.size())));
+  if (!stored.isValid() || !stored.data()) {  // a folder has no data
     throw EReadError("The program holds no form description " + String(resource) + ".");
   }
-  const QByteArray document = file.readAll();
+  const QByteArray document = stored.uncompressedData();
   return ReadFormDescription(
       std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }

@@ -54,7 +54,9 @@ QAccessible::State GridCellAccessible::state() const {
   state.focusable = selectable;
   state.selectable = selectable;
   state.selected = isSelected();
+  // A cell of a grid that takes no typing is read-only, so that a reader says so, as on Windows.
   state.editable = cell.flags().testFlag(Qt::ItemIsEditable);
+  state.readOnly = !state.editable;
   state.invisible = !grid_->viewport()->rect().intersects(grid_->visualRect(cell));
   // Only the grid that takes the typing has a focused cell; while its editor is open, the editor
   // is focused instead.

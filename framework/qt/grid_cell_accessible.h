@@ -1,6 +1,6 @@
 // One cell of a string grid as assistive technology finds it: its text as its name and value, its
-// place as its description and as a table cell, whether it is selected or has the focus, and the
-// editor that is open on it.
+// place as its description and as a table cell, whether it is selected, has the focus or is
+// read-only, and the editor that is open on it.
 #pragma once
 
 #include <QAccessibleInterface>

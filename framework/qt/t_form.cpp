@@ -56,9 +56,19 @@ void TForm::SetAutoScroll(bool auto_scroll) {
   UpdateScrollBars();
 }
 
+// Taken from the list of children as it stands: Qt's general search (findChildren) would page in
+// code of Qt's that nothing else runs before the first paint.
+QList<QWidget*> TForm::ChildWidgets() const {
+  QList<QWidget*> widgets;
+  for (QObject* child : children()) {
+    if (child->isWidgetType()) widgets.push_back(static_cast<QWidget*>(child));
+  }
+  return widgets;
+}
+
 void TForm::Loaded() {
   QRect covered;
-  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : ChildWidgets()) {
     if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
     if (const auto* grid = qobject_cast<TStringGrid*>(control)) grid->Loaded();
     covered |= control->geometry();
@@ -164,7 +174,7 @@ void TForm::ScrollTo(QPoint offset) {
   const QPoint delta = scroll_offset_ - offset;
   if (delta.isNull()) return;
   scroll_offset_ = offset;
-  for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* control : ChildWidgets()) {
     if (control != horizontal_bar_ && control != vertical_bar_ && control != scroll_corner_)
       control->move(control->pos() + delta);
   }

@@ -4,6 +4,7 @@
 // previous control in tab order from any control, also from one that keeps Tab for itself.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -48,6 +49,7 @@ class TForm : public QWidget, public TObject {
   void UpdateScrollBars();
   void ScrollTo(QPoint offset);
   void ScrollIntoView(const QWidget* control);
+  QList<QWidget*> ChildWidgets() const;
   QWidget* ControlOf(QWidget* widget) const;
   void AddControlKeys();
   void FocusNextControl(bool forward);

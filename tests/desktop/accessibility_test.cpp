@@ -80,6 +80,27 @@ TEST_F(Accessibility, GridsAreTablesOfTheirCellsAlone) {
   }
 }
 
+// The result grid takes no typing: each of its cells is read-only, as on Windows, while the
+// source grid's cells are editable. The grids themselves carry neither state.
+TEST_F(Accessibility, ResultCellsAreReadOnlyAndSourceCellsEditable) {
+  const struct {
+    TStringGrid* grid;
+    bool editable;
+  } grids[] = {{form_->StringGrid1, true}, {form_->StringGrid2, false}};
+  for (const auto& [grid, editable] : grids) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    EXPECT_FALSE(table->state().readOnly);
+    EXPECT_FALSE(table->state().editable);
+    for (int column = 0; column < 5; ++column) {
+      SCOPED_TRACE(column);
+      const QAccessible::State state = table->child(column)->state();
+      EXPECT_EQ(state.editable, editable);
+      EXPECT_EQ(state.readOnly, !editable);
+    }
+  }
+}
+
 // Only the current cell of the grid that has the focus is focused, and while the cell's editor
 // is open the editor is: the text object that a screen reader follows as the user types.
 TEST_F(Accessibility, FocusedIsWhereTheTypingGoes) {

@@ -116,6 +116,15 @@ def script(program):
             check(cell.get_description() == f"столбец {column + 1} из 5",
                   f"{table.get_name()}: cell {column} describes its column, "
                   f"not {cell.get_description()!r}")
+            # The result grid takes no typing: its cells are read-only, the source grid's
+            # editable.
+            states = cell.get_state_set()
+            editable = table == source
+            check((states.contains(Atspi.StateType.EDITABLE),
+                   states.contains(Atspi.StateType.READ_ONLY)) == (editable, not editable),
+                  f"{table.get_name()}: cell {column} is "
+                  f"{'editable' if editable else 'read-only'}, "
+                  f"not {[state.value_nick for state in states.get_states()]}")
 
     def find(row, results):
         # The focus is in the source grid with column 0 current.

@@ -65,7 +65,7 @@ grep -q '^No display here' "$scratch/out" || fail "no line saying that the windo
 connect="$(grep '^Connect with' "$scratch/out")" || fail "no connect line"
 port="$(sed -n 's/.*127\.0\.0\.1::\([0-9]*\).*/\1/p' <<<"$connect")"
 display="$(sed -n 's/.*virtual display \(:[0-9]*\).*/\1/p' <<<"$connect")"
-password="$(sed -n 's/.*password: \([0-9a-f]\{8\}\) .*/\1/p' <<<"$connect")"
+password="$(sed -n 's/.*password: \([0-9A-Za-z]\{8\}\) .*/\1/p' <<<"$connect")"
 [ -n "$password" ] || fail "no password in '$connect'"
 # The display's socket, known by its inode and the moment it was made: once the run has ended,
 # another run on this machine may take the same display number, and its socket the freed inode.
