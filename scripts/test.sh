@@ -55,13 +55,20 @@ finish_fuzzing() {
     "$(minutes_and_seconds "$(cat "$fuzz_log.time")")"
 }
 
+# The fuzz targets are built before the fuzz run starts, so that its minute is as long as the
+# Windows tests, not as long as them and the fuzz build.
+build_windows_and_fuzz_targets() {
+  scripts/windows.sh
+  scripts/build.sh fuzz
+}
+
 cd "$root"
 phase "Installing what is missing" scripts/install-dependencies.sh test
 phase "Building the program and its tests" scripts/build.sh default
 phase "Running the tests" ctest --preset default -j "$jobs"
 phase "Building with the sanitizers" scripts/build.sh sanitize
 phase "Running the tests with the sanitizers" ctest --preset sanitize -j "$jobs"
-phase "Building for Windows" scripts/windows.sh
+phase "Building for Windows and the fuzz targets" build_windows_and_fuzz_targets
 start_fuzzing
 phase "Running the Windows tests under Wine" scripts/windows.sh test
 finish_fuzzing
