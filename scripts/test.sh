@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite, then runs it again under AddressSanitizer and
-# UndefinedBehaviorSanitizer while it fuzzes the text conversion and the form descriptions' reader
-# for a minute, and runs the Windows build's tests under Wine. Needs no display; fails on any
+# UndefinedBehaviorSanitizer, and runs the Windows build's tests under Wine while it fuzzes the
+# text conversion and the form descriptions' reader for a minute. Needs no display; fails on any
 # failing test or finding. Each phase starts with a heading and ends with the time it took. The
 # exhaustive test takes minutes and is left out: run it with `ctest --test-dir build -L exhaustive`.
 set -euo pipefail
@@ -25,9 +25,10 @@ phase() {
 # using a processor: two slots more than processors keep the processors busy.
 jobs=$(($(nproc) + 2))
 
-# The fuzz run, one processor for a minute, runs beside the sanitizer tests, which leave a
-# processor idle much of the time; its output and result come after theirs. Started under job
-# control, it has a process group of its own, which ends with this script if a phase fails.
+# The fuzz run, one processor for a minute, runs beside the Windows tests, which take their turns
+# on one Wine desktop and leave the processors idle most of the time; its output and result come
+# after theirs. Started under job control, it has a process group of its own, which ends with this
+# script if a phase fails.
 fuzz_log="$(mktemp)"
 fuzz_pid=
 end_fuzzing() { [ -z "$fuzz_pid" ] || kill -- "-$fuzz_pid" 2>/dev/null || true; }
@@ -45,7 +46,7 @@ start_fuzzing() {
 }
 finish_fuzzing() {
   local status=0
-  printf '\n== Fuzzing the text conversion and the form description reader (beside the tests with the sanitizers)\n'
+  printf '\n== Fuzzing the text conversion and the form description reader (beside the Windows tests)\n'
   wait "$fuzz_pid" || status=$?
   fuzz_pid=
   cat "$fuzz_log"
@@ -59,8 +60,9 @@ phase "Installing what is missing" scripts/install-dependencies.sh test
 phase "Building the program and its tests" scripts/build.sh default
 phase "Running the tests" ctest --preset default -j "$jobs"
 phase "Building with the sanitizers" scripts/build.sh sanitize
-start_fuzzing
 phase "Running the tests with the sanitizers" ctest --preset sanitize -j "$jobs"
+phase "Building for Windows" scripts/windows.sh
+start_fuzzing
+phase "Running the Windows tests under Wine" scripts/windows.sh test
 finish_fuzzing
-phase "Building for Windows and running its tests under Wine" scripts/windows.sh test
 printf '\nAll tests passed in %s.\n' "$(minutes_and_seconds $((SECONDS - started)))"

@@ -155,10 +155,13 @@ bool XmlReader::Next(XmlNode& node) {
   return false;
 }
 
+// The declaration is read before the characters are checked, so that a description saved in
+// another encoding is refused for that encoding, not for its first byte that is not UTF-8.
 void XmlReader::StartDocument() {
   started_ = true;
-  CheckCharacters();
   Skip(kByteOrderMark);
+  if (LooksAt("<?xml")) SkipProcessingInstruction();
+  CheckCharacters();
 }
 
 void XmlReader::CheckCharacters() const {

@@ -92,9 +92,6 @@ void PrintTo(const MemoryFaultCase& row, std::ostream* out) { *out << row.name; 
 class FindWithFailingMemory : public testing::TestWithParam<MemoryFaultCase> {};
 
 TEST_P(FindWithFailingMemory, EndsInTheLastResortOrWorks) {
-#ifdef ARRAYS_PROGRAM_SANITIZED
-  GTEST_SKIP() << "a sanitized program takes no preloaded allocator";
-#endif
   FaultRun run;
   ASSERT_TRUE(run.DisplayUp()) << "Xvfb did not start";
   const MemoryFaultCase& row = GetParam();

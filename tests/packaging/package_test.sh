@@ -11,7 +11,8 @@ set -euo pipefail
 source_dir="$1"
 commit="$(git -C "$source_dir" rev-parse HEAD)"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+runs=()
+trap '[ ${#runs[@]} -eq 0 ] || { kill "${runs[@]}" 2>/dev/null || true; wait; }; rm -rf "$work"' EXIT
 
 package() {
   local clone="$work/$1" output="$work/output-$2"
@@ -20,8 +21,23 @@ package() {
   git -C "$clone" checkout --quiet "$commit"
   env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL "$@" "$clone/scripts/package.sh" --output "$output"
 }
-package first 1 DEBFULLNAME="Package Test" DEBEMAIL=package-test@example.org
-package second/in/a/deeper/folder 2 DEBEMAIL="Package Test <package-test@example.org>"
+# The two runs go side by side, since each spends much of its time in single-threaded steps
+# (configuring, linking, packing, lintian); each one's output follows once both have ended.
+package first 1 DEBFULLNAME="Package Test" DEBEMAIL=package-test@example.org >"$work/log-1" 2>&1 &
+runs+=($!)
+package second/in/a/deeper/folder 2 DEBEMAIL="Package Test <package-test@example.org>" \
+  >"$work/log-2" 2>&1 &
+runs+=($!)
+failed=0
+for run in 1 2; do
+  status=0
+  wait "${runs[run - 1]}" || status=$?
+  echo "== Package run $run (exit status $status)"
+  cat "$work/log-$run"
+  [ "$status" -eq 0 ] || failed=1
+done
+runs=()
+[ "$failed" -eq 0 ] || exit 1
 
 fail() {
   echo "FAIL: $*"

@@ -64,36 +64,22 @@ programs_of_cmake() {
     --include='*.cmake' | awk '{ print $2 }' || true
 }
 
-# The package that installed a program, by its resolved path ("" when it is not one).
-package_of() {
+# The places where a program's package may have put it: its resolved path, the file that path
+# links to, and the path without /usr (a package of a merged-/usr system may list /bin/...).
+candidates_of() {
   local path
   path="$(command -v "$1" 2>/dev/null)" || return 0
   [[ "$path" == /* ]] || return 0
-  for candidate in "$path" "$(realpath "$path")" "${path#/usr}"; do
-    dpkg-query -S "$candidate" 2>/dev/null | head -n1 | cut -d: -f1 && return 0
-  done
-  return 0
+  printf '%s\n' "$path" "$(realpath "$path")" "${path#/usr}"
 }
 
-fundamental() {
-  local fields
-  fields="$(dpkg-query -W -f='${Essential} ${Priority}' "$1" 2>/dev/null)"
-  [[ "$fields" == yes* || "$fields" == *required ]]
-}
-
-# Each program's package, looked up once: dpkg-query -S reads every package's file list.
-declare -A package_by_program=()
-
-status=0
+# The rows' programs, read first, so that dpkg-query -S, which reads every package's file list
+# each time it runs, runs once for all of them.
+declare -A programs_of_row=()
 for row in "${rows[@]}"; do
   read -r section sources <<<"$row"
-  listed=" $("$installer" --list "$section" | tr '\n' ' ') "
-  # What the listed packages pull in with them.
-  pulled=" $(for p in $listed; do
-    dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$p" 2>/dev/null
-  done | tr ',|' '\n\n' | sed -E 's/^ *//; s/[ :(].*//' | sort -u | tr '\n' ' ') "
   seen=""
-  programs="$(for source in $sources; do
+  programs_of_row[$row]="$(for source in $sources; do
     case "$source" in
       cmake:*) programs_of_cmake "${source#cmake:}" ;;
       only:*) programs_of_script "${source#only:}" alone ;;
@@ -105,10 +91,59 @@ for row in "${rows[@]}"; do
       *) echo "$source" ;;
     esac
   done | sort -u)"
-  for program in $programs; do
-    [[ -v package_by_program[$program] ]] ||
-      package_by_program[$program]="$(package_of "$program")"
-    package="${package_by_program[$program]}"
+done
+declare -A candidates_of_program=()
+for program in $(printf '%s\n' "${programs_of_row[@]}" | sort -u); do
+  candidates_of_program[$program]="$(candidates_of "$program")"
+done
+# The package of each path that one holds, from the first line that names the path:
+# "package: path", "package:arch: path" or "package, package: path".
+declare -A package_of_path=()
+while IFS= read -r line; do
+  path="${line#*: }"
+  [[ -v package_of_path[$path] ]] || package_of_path[$path]="${line%%:*}"
+done < <(printf '%s\n' "${candidates_of_program[@]}" | sort -u | grep . |
+  xargs -r -d '\n' dpkg-query -S 2>/dev/null || true)
+
+# The package that installed a program: that of its first place that a package holds ("" when
+# none does).
+package_of() {
+  local candidate
+  for candidate in ${candidates_of_program[$1]}; do
+    [[ -v package_of_path[$candidate] ]] && { echo "${package_of_path[$candidate]}"; return 0; }
+  done
+  return 0
+}
+
+# Each package's fields, looked up once across the rows.
+declare -A depends_of=() fundamental_of=()
+look_up_depends() {
+  [[ -v depends_of[$1] ]] ||
+    depends_of[$1]="$(dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' "$1" 2>/dev/null || true)"
+}
+fundamental() {
+  local fields
+  if ! [[ -v fundamental_of[$1] ]]; then
+    fields="$(dpkg-query -W -f='${Essential} ${Priority}' "$1" 2>/dev/null || true)"
+    fundamental_of[$1]=no
+    [[ "$fields" == yes* || "$fields" == *required ]] && fundamental_of[$1]=yes
+  fi
+  [ "${fundamental_of[$1]}" = yes ]
+}
+
+status=0
+for row in "${rows[@]}"; do
+  read -r section sources <<<"$row"
+  listed=" $("$installer" --list "$section" | tr '\n' ' ') "
+  # What the listed packages pull in with them.
+  for p in $listed; do
+    look_up_depends "$p"
+  done
+  pulled=" $(for p in $listed; do
+    printf '%s\n' "${depends_of[$p]}"
+  done | tr ',|' '\n\n' | sed -E 's/^ *//; s/[ :(].*//' | sort -u | tr '\n' ' ') "
+  for program in ${programs_of_row[$row]}; do
+    package="$(package_of "$program")"
     [ -n "$package" ] || continue
     case "$listed$pulled$machine_provides" in *" $package "*) continue ;; esac
     fundamental "$package" && continue
