@@ -15,6 +15,9 @@ fi
 "$root/scripts/install-dependencies.sh" fuzz
 "$root/scripts/build.sh" fuzz
 
+# A finding's stack is named by clang's own symbolizer, which only llvm-14 holds by that name.
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
+
 # New inputs go to a scratch corpus in the build tree; the committed seeds are only read.
 # fuzz TARGET SECONDS DICTIONARY SCRATCH_CORPUS SEEDS...
 fuzz() {
