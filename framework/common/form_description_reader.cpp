@@ -19,7 +19,7 @@ namespace {
 // returns after reading its end.
 class DesignerFormReader {
  public:
-  explicit DesignerFormReader(XmlPullReader& reader) : reader_(reader) {}
+  explicit DesignerFormReader(XmlReader& reader) : reader_(reader) {}
 
   FormDescription ReadDocument() {
     if (!NextStart() || node_.name != "ui") Fail("it has no <ui> element");
@@ -196,7 +196,7 @@ class DesignerFormReader {
 
   bool Next() { return reader_.Next(node_); }
 
-  XmlPullReader& reader_;
+  XmlReader& reader_;
   XmlNode node_;
 };
 

@@ -6,17 +6,28 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "framework/common/xml_pull_reader.h"
+#include "framework/common/basic_types.h"
 
-class XmlReader final : public XmlPullReader {
+struct XmlNode {
+  enum class Kind { kStartElement, kEndElement, kText };
+  Kind kind = Kind::kText;
+  String name;                                        // of an element
+  std::vector<std::pair<String, String>> attributes;  // of a start element
+  String text;                                        // of a text node
+};
+
+class XmlReader {
  public:
   // Reads `document`, which must outlive the reader.
   explicit XmlReader(std::string_view document) : document_(document) {}
 
-  // Throws EReadError, naming the fault and its line, for a document that is not well-formed.
-  bool Next(XmlNode& node) override;
+  // The next start, end or text node, in document order; false at the end of the document.
+  // Comments, processing instructions and blank text between elements are skipped. Throws
+  // EReadError, naming the fault and its line, for a document that is not well-formed.
+  bool Next(XmlNode& node);
 
  private:
   using Attributes = std::vector<std::pair<String, String>>;

@@ -53,16 +53,16 @@ done
 # What differs inside a package that differs: its files, and of a program or debug file the ELF
 # sections, so that a difference seen once can be traced to what made it.
 report_difference() {
-  local file="$1" run path sections section
+  local file="$1" run differences path sections section
   echo "FAIL: $file differs between the runs"
   case "$file" in *.deb | *.ddeb) ;; *) return ;; esac
   for run in 1 2; do
     mkdir -p "$work/unpacked-$run"
     dpkg-deb -R "$work/output-$run/$file" "$work/unpacked-$run/$file"
   done
-  diff -rq --no-dereference "$work/unpacked-1/$file" "$work/unpacked-2/$file" | sed "s|$work/unpacked-[12]/||g" || true
-  diff -rq --no-dereference "$work/unpacked-1/$file" "$work/unpacked-2/$file" |
-    sed -n 's/^Files \(.*\) and .* differ$/\1/p' |
+  differences="$(diff -rq --no-dereference "$work/unpacked-1/$file" "$work/unpacked-2/$file")" || true
+  sed "s|$work/unpacked-[12]/||g" <<<"$differences"
+  sed -n 's/^Files \(.*\) and .* differ$/\1/p' <<<"$differences" |
     while read -r path; do
       readelf -h "$path" >/dev/null 2>&1 || continue
       echo "  ELF sections that differ in ${path#"$work/unpacked-1/"}:"
