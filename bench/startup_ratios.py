@@ -1,29 +1,44 @@
 #!/usr/bin/env python3
-"""Prints the start-up figures of the program against its baselines on one platform, with goals.
+"""Prints the start-up figures of the program against its bare baseline, with goals.
 
-Arguments: the platform (x11 or wayland), hyperfine's JSON export, the folder of memory
-snapshots of scripts/bench-startup.sh (<program>.<round>: a line "VmHWM: <kB> kB", then
-/proc/self/smaps at the first paint), then the programs: the program, the bare Qt window and, on
-X11, the bare Xlib window. hyperfine ran them in rounds, every program in turn in each round, so
-a ratio is taken within one round and the rounds give its spread.
+  startup_ratios.py x11|wayland TIMES MEMORY_FOLDER PROGRAM BARE [FLOOR]
+  startup_ratios.py wine TIMES
 
-A goal is met only when the 90th percentile of its per-round figure meets it, and missed only when
-the 10th percentile misses it; in between the run cannot tell, and says so.
+TIMES, for x11 and wayland, has one line per run, "ROUND PROGRAM RUN MAPPED_MS FIRST_PAINT_MS",
+as scripts/bench-startup.sh writes it; MEMORY_FOLDER holds <program>.<round>.status, .smaps_rollup
+and .smaps, taken at the first paint. For wine, TIMES has one line per round, "ROUND PROGRAM_MS
+BARE_MS PROGRAM_PEAK_MIB BARE_PEAK_MIB", as bench/windows/startup_bench.exe prints it.
+
+The programs ran in rounds, each in turn, so a ratio is taken within one round (of each program's
+median run in it) and the rounds give its spread, p10 to p90. A goal on a figure's median (or its
+90th percentile) is decided by the 95 % confidence interval of that quantile over the rounds: met
+when the whole interval meets it, missed when none of it does, and otherwise undecided, since the
+run cannot tell the difference from the noise.
 """
 
 import collections
-import json
+import math
 import os
 import re
 import statistics
 import sys
 
-# Goals per platform: the program's time as a multiple of the bare Qt window's, and its peak
-# memory at the first paint, either over the bare Qt window's or in all.
+# Goals: (figure, quantile, at most). The quantile 0.5 is the median over the rounds.
 GOALS = {
-    "x11": {"time": 1.00, "memory_over_qt_kib": 128},
-    "wayland": {"time": 0.60, "memory_mib": 35},
+    "x11": {
+        "mapped": [(0.5, 1.00), (0.9, 1.05)],
+        "first paint": [(0.5, 1.00), (0.9, 1.05)],
+        "peak memory": [(0.5, 128)],
+    },
+    # The Wayland goals are set against another baseline (Qt's default integration on a
+    # compositor that draws the frames); here the figures only.
+    "wayland": {},
+    "wine": {
+        "window shown": [(0.5, 1.05)],
+        "peak working set": [(0.5, 1.02)],
+    },
 }
+CONFIDENCE = 0.95
 
 
 def percentile(values, fraction):
@@ -35,26 +50,71 @@ def percentile(values, fraction):
     return ordered[low] + (ordered[high] - ordered[low]) * (position - low)
 
 
-def spread(values):
-    return statistics.median(values), percentile(values, 0.1), percentile(values, 0.9)
+def binomial_below(n, p, k):
+    """P(B < k) for B of the binomial distribution (n, p)."""
+    return sum(math.comb(n, i) * p**i * (1 - p) ** (n - i) for i in range(max(k, 0)))
 
 
-def verdict(values, goal):
-    """'met', 'missed' or 'undecided' for figures that should be at most `goal`."""
-    if percentile(values, 0.9) <= goal:
+def quantile_interval(values, fraction):
+    """The distribution-free confidence interval of a quantile, from order statistics."""
+    ordered = sorted(values)
+    n = len(ordered)
+    tail = (1 - CONFIDENCE) / 2
+    low = max((k for k in range(1, n + 1) if binomial_below(n, fraction, k) <= tail), default=1)
+    high = min((k for k in range(1, n + 1) if binomial_below(n, fraction, k) >= 1 - tail),
+               default=n)
+    return ordered[low - 1], ordered[high - 1]
+
+
+def verdict(values, fraction, goal):
+    low, high = quantile_interval(values, fraction)
+    if high <= goal:
         return "met"
-    if percentile(values, 0.1) > goal:
+    if low > goal:
         return "missed"
     return "undecided"
 
 
-def load_rounds(path, programs):
-    """program -> [median wall time of each round], in round order."""
-    rounds = {p: {} for p in programs}
+def describe_goals(platform, figure, values, unit):
+    """The goals of a figure, each with its verdict, as one text."""
+    parts = []
+    for fraction, goal in GOALS[platform].get(figure, []):
+        name = "median" if fraction == 0.5 else f"p{round(fraction * 100)}"
+        low, high = quantile_interval(values, fraction)
+        shown = f"{goal:+.0f} {unit}" if unit else f"{goal:.2f}x"
+        interval = f"{low:+.0f} to {high:+.0f}" if unit else f"{low:.3f}-{high:.3f}"
+        parts.append(f"{name} <= {shown} ({interval}): {verdict(values, fraction, goal)}")
+    return "; ".join(parts) if parts else "no goal here"
+
+
+def print_ratio(platform, figure, values):
+    median, low, high = (statistics.median(values), percentile(values, 0.1),
+                         percentile(values, 0.9))
+    print(f"  {figure:<18} {median:6.3f}x  (p10-p90 {low:.3f}-{high:.3f})   "
+          f"{describe_goals(platform, figure, values, '')}")
+
+
+def print_difference(platform, figure, values):
+    median, low, high = (statistics.median(values), percentile(values, 0.1),
+                         percentile(values, 0.9))
+    print(f"  {figure:<18} {median:+6.0f} KiB (p10-p90 {low:+.0f} to {high:+.0f})   "
+          f"{describe_goals(platform, figure, values, 'KiB')}")
+
+
+def load_runs(path):
+    """program -> round -> [(mapped ms, first paint ms) of each run]"""
+    runs = collections.defaultdict(lambda: collections.defaultdict(list))
     with open(path, encoding="utf-8") as f:
-        for result in json.load(f)["results"]:
-            rounds[result["command"]][int(result["parameters"]["round"])] = result["median"]
-    return {p: [by_round[r] for r in sorted(by_round)] for p, by_round in rounds.items()}
+        for line in f:
+            round_, program, _, mapped, painted = line.split()
+            runs[program][int(round_)].append((float(mapped), float(painted)))
+    return runs
+
+
+def round_medians(runs, program, which):
+    """The median of each round's runs of one figure (0 mapped, 1 first paint), in round order."""
+    by_round = runs[program]
+    return [statistics.median(run[which] for run in by_round[r]) for r in sorted(by_round)]
 
 
 def mapping_name(header):
@@ -63,89 +123,109 @@ def mapping_name(header):
     return fields[5].strip() if len(fields) > 5 else "[anonymous]"
 
 
-def load_snapshot(path):
-    """(peak resident KiB, {mapping name: resident KiB at the first paint})"""
-    peak = None
-    resident = collections.Counter()
+def load_snapshot(prefix):
+    """(peak resident KiB, resident KiB, {mapping name: resident KiB}) at the first paint."""
+    with open(prefix + ".status", encoding="utf-8") as f:
+        peak = next(int(line.split()[1]) for line in f if line.startswith("VmHWM:"))
+    with open(prefix + ".smaps_rollup", encoding="utf-8") as f:
+        resident = next(int(line.split()[1]) for line in f if line.startswith("Rss:"))
+    mappings = collections.Counter()
     name = None
-    with open(path, encoding="utf-8") as f:
+    with open(prefix + ".smaps", encoding="utf-8") as f:
         for line in f:
-            if line.startswith("VmHWM:"):
-                peak = int(line.split()[1])
-            elif re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
                 name = mapping_name(line)
             elif line.startswith("Rss:") and name is not None:
-                resident[name] += int(line.split()[1])
-    return peak, resident
+                mappings[name] += int(line.split()[1])
+    return peak, resident, mappings
 
 
-def load_memory(folder, programs):
-    """program -> [(peak KiB, mappings) of each round], in round order."""
+def load_memory(folder, program):
+    """round -> snapshot of one program."""
     memory = {}
-    for program in programs:
-        base = os.path.basename(program)
-        files = [f for f in os.listdir(folder) if f.startswith(base + ".")]
-        files.sort(key=lambda f: int(f.rsplit(".", 1)[1]))
-        memory[program] = [load_snapshot(os.path.join(folder, f)) for f in files]
+    for file in os.listdir(folder):
+        match = re.fullmatch(re.escape(program) + r"\.(\d+)\.status", file)
+        if match:
+            memory[int(match[1])] = load_snapshot(os.path.join(folder, file[: -len(".status")]))
     return memory
 
 
-def print_breakdown(memory, program, qt):
+def print_breakdown(ours, theirs, program, bare):
     """The mappings whose median resident size differs by 16 KiB or more between the two."""
-    def medians(p):
-        names = set().union(*(m for _, m in memory[p]))
-        return {n: statistics.median(m.get(n, 0) for _, m in memory[p]) for n in names}
+    def medians(snapshots):
+        names = set().union(*(m for _, _, m in snapshots))
+        return {n: statistics.median(m.get(n, 0) for _, _, m in snapshots) for n in names}
 
-    ours, theirs = medians(program), medians(qt)
-    rows = [(ours.get(n, 0) - theirs.get(n, 0), n) for n in set(ours) | set(theirs)]
-    rows = sorted((r for r in rows if abs(r[0]) >= 16), reverse=True)
-    print()
-    print("Resident at the first paint, program - bare Qt, by mapping (medians, |diff| >= 16 KiB):")
+    a, b = medians(ours), medians(theirs)
+    # The two programs' own files are one row: what each program's own code takes.
+    own = {program: "the program's own file", bare: "the program's own file"}
+    a = collections.Counter({own.get(os.path.basename(n), n): v for n, v in a.items()})
+    b = collections.Counter({own.get(os.path.basename(n), n): v for n, v in b.items()})
+    rows = sorted(((a[n] - b[n], n) for n in set(a) | set(b) if abs(a[n] - b[n]) >= 16),
+                  reverse=True)
+    print(f"  Resident at the first paint by mapping, {program} - {bare} "
+          f"(medians over the rounds, |difference| >= 16 KiB):")
     for difference, name in rows:
-        print(f"  {difference:+8.0f} KiB  {ours.get(name, 0):7.0f} KiB  {name}")
-    print(f"  {sum(ours.values()) - sum(theirs.values()):+8.0f} KiB  "
-          f"{sum(ours.values()):7.0f} KiB  all mappings")
+        print(f"    {difference:+7.0f} KiB  {a[name]:7.0f} KiB  {name}")
+    print(f"    {sum(a.values()) - sum(b.values()):+7.0f} KiB  {sum(a.values()):7.0f} KiB  "
+          f"all mappings")
+
+
+def report_linux(platform, times_path, memory_folder, program, bare, floor=None):
+    runs = load_runs(times_path)
+    names = [program, bare] + ([floor] if floor else [])
+    print(f"  {'Program':<18} {'mapped':>9} {'first paint':>12}  (medians over the rounds, "
+          "of each round's median run; they stand for this machine and hour only)")
+    for name in names:
+        print(f"  {name:<18} {statistics.median(round_medians(runs, name, 0)):6.1f} ms "
+              f"{statistics.median(round_medians(runs, name, 1)):9.1f} ms")
+    rounds = len(runs[program])
+    print(f"  {program} / {bare}, {rounds} rounds:")
+    # On Wayland the first buffer commit is the window's map and its first paint at once.
+    figures = ((0, "mapped"), (1, "first paint")) if platform == "x11" else ((1, "first commit"),)
+    for which, figure in figures:
+        ratios = [a / b for a, b in zip(round_medians(runs, program, which),
+                                        round_medians(runs, bare, which))]
+        print_ratio(platform, figure, ratios)
+    if floor:
+        ratios = [a / b for a, b in zip(round_medians(runs, program, 1),
+                                        round_medians(runs, floor, 1))]
+        print(f"  {program} / {floor}, first paint: {statistics.median(ratios):.1f}x, "
+              "the price of Qt, which both Qt programs pay")
+
+    ours, theirs = load_memory(memory_folder, program), load_memory(memory_folder, bare)
+    both = sorted(set(ours) & set(theirs))
+    print(f"  Memory at the first paint, {program} - {bare}, {len(both)} rounds "
+          f"({program}: peak {statistics.median(ours[r][0] for r in both) / 1024:.1f} MiB):")
+    print_difference(platform, "peak memory", [ours[r][0] - theirs[r][0] for r in both])
+    print_difference(platform, "resident", [ours[r][1] - theirs[r][1] for r in both])
+    print_breakdown([ours[r] for r in both], [theirs[r] for r in both], program, bare)
+
+
+def report_wine(times_path):
+    rows = []
+    with open(times_path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 5 and fields[0].isdigit():
+                rows.append([float(x) for x in fields[1:]])
+    print(f"  {'':<18} {'arrays.exe':>12} {'bare window':>12}  (medians over {len(rows)} rounds)")
+    print(f"  {'window shown':<18} {statistics.median(r[0] for r in rows):9.1f} ms "
+          f"{statistics.median(r[1] for r in rows):9.1f} ms")
+    print(f"  {'peak working set':<18} {statistics.median(r[2] for r in rows):8.2f} MiB "
+          f"{statistics.median(r[3] for r in rows):8.2f} MiB")
+    print("  arrays.exe / bare window:")
+    print_ratio("wine", "window shown", [r[0] / r[1] for r in rows])
+    print_ratio("wine", "peak working set", [r[2] / r[3] for r in rows])
 
 
 def main():
-    platform, times_path, memory_folder, *programs = sys.argv[1:]
-    program, qt = programs[0], programs[1]
-    goals = GOALS[platform]
-    times = load_rounds(times_path, programs)
-    memory = load_memory(memory_folder, programs[:2])
-    peaks = {p: [peak for peak, _ in memory.get(p, [])] for p in programs}
-
-    print(f"{'Program':<20} {'To first paint':>15} {'p10-p90':>15}  {'Peak RSS':>9}  rounds")
-    for p in programs:
-        median, low, high = spread(times[p])
-        peak = f"{statistics.median(peaks[p]) / 1024:5.1f} MiB" if peaks[p] else "        -"
-        print(f"{os.path.basename(p):<20} {median * 1e3:12.1f} ms {low * 1e3:6.1f}-{high * 1e3:5.1f} ms"
-              f"  {peak}  {len(times[p])}")
-    print("Time: median over the rounds of each round's median; peak RSS: VmHWM at the first "
-          "paint, median over the rounds (the Xlib window takes none).")
-
-    print()
-    time_ratios = [a / b for a, b in zip(times[program], times[qt])]
-    median, low, high = spread(time_ratios)
-    print(f"program / bare Qt, time:   {median:5.2f}x (p10-p90 {low:4.2f}-{high:4.2f}x)   "
-          f"goal <= {goals['time']:.2f}x: {verdict(time_ratios, goals['time'])}")
-    extra = [a - b for a, b in zip(peaks[program], peaks[qt])]
-    median, low, high = spread(extra)
-    line = f"program - bare Qt, memory: {median:+5.0f} KiB (p10-p90 {low:+.0f} to {high:+.0f} KiB)"
-    if "memory_over_qt_kib" in goals:
-        line += f"   goal <= +{goals['memory_over_qt_kib']} KiB: "
-        line += verdict(extra, goals["memory_over_qt_kib"])
-    print(line)
-    if "memory_mib" in goals:
-        peak_mib = [k / 1024 for k in peaks[program]]
-        median, low, high = spread(peak_mib)
-        print(f"program, memory:           {median:5.1f} MiB (p10-p90 {low:.1f}-{high:.1f} MiB)   "
-              f"goal <= {goals['memory_mib']} MiB: {verdict(peak_mib, goals['memory_mib'])}")
-    if len(programs) > 2:
-        floor = [a / b for a, b in zip(times[program], times[programs[2]])]
-        median, low, high = spread(floor)
-        print(f"program / bare Xlib, time: {median:5.1f}x (p10-p90 {low:.1f}-{high:.1f}x), the price of Qt")
-    print_breakdown(memory, program, qt)
+    platform, times_path, *rest = sys.argv[1:]
+    if platform == "wine":
+        report_wine(times_path)
+    else:
+        memory_folder, *programs = rest
+        report_linux(platform, times_path, memory_folder, *programs)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Start-up to the first paint and the memory at it: the program against a bare Qt window with the
-# same widgets, on a private Xvfb display with a window manager (with a bare Xlib window as the
-# floor) and on a private headless weston. Everything runs under a session bus of its own, as on
-# a desktop. The programs run interleaved: round after round, every program in turn, so that a
-# busy phase of the machine falls on all alike, and every ratio is taken within one round.
+# Start-up as a user sees it and the memory at the first paint: the shipped program against a
+# bare Qt window with the same widgets, both unchanged, each started and timed from outside by
+# bench/startup/first_paint_watch, from exec to its window mapped and to its first paint (the
+# window's first damage; on Wayland its first buffer commit). On a private Xvfb display with a
+# window manager (with a bare Xlib window as the floor) and on a private headless weston, under a
+# session bus of its own, as on a desktop. The programs run interleaved: round after round, every
+# program in turn, so that a busy phase of the machine falls on all alike, and every ratio is
+# taken within one round. On a shared machine, run it on two processors of its own, e.g.
+# `taskset -c 11,12 scripts/bench.sh`.
 #
 # Usage: scripts/bench-startup.sh [build directory]; scripts/bench.sh builds and calls it.
 # STARTUP_ROUNDS (default 60) and STARTUP_RUNS (runs per program and round, default 5) tune it,
@@ -69,24 +73,37 @@ start_wayland() {
   export WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland
 }
 
-# Times the programs into $results/startup-<platform>.json, then takes their memory at the
-# first paint once per program and round, interleaved the same way.
+# One start of a program, timed from outside by the watcher; with a third argument, its memory
+# at the first paint is kept under that name.
+watch() {
+  local program="$1" memory="${2:-}"
+  "$startup/first_paint_watch" "${watch_options[@]}" ${memory:+--memory "$memory"} "$program"
+}
+
+# Times the programs into $results/startup-<platform>.tsv, round after round, every program in
+# turn (the order reversed every other round) and $runs times each; the first run of each round
+# keeps its memory at the first paint in $results/memory-<platform>/ (not the Xlib floor's).
 measure() {
-  local platform="$1" program round
+  local platform="$1" program round run order times
   shift
-  # Each program runs once first, which also proves that it ends by itself.
-  for program in "$@"; do
-    "$program" || { echo "$program failed on $platform (exit code $?)" >&2; exit 1; }
-  done
-  hyperfine --shell=none --style=basic --warmup 1 --runs "$runs" \
-    --parameter-scan round 1 "$rounds" --export-json "$results/startup-$platform.json" \
-    "$@" >"$results/startup-$platform.txt" 2>&1
-  rm -rf "$results/memory-$platform"
+  times="$results/startup-$platform.tsv"
+  rm -rf "$results/memory-$platform" "$times"
   mkdir -p "$results/memory-$platform"
-  # The Xlib floor takes no snapshot; it is the floor of time only.
+  # Each program runs once first, unmeasured: its files are read and cached for all alike.
+  for program in "$@"; do
+    watch "$program" >/dev/null || { echo "$program failed on $platform" >&2; exit 1; }
+  done
   for round in $(seq "$rounds"); do
-    for program in "$startup/arrays_first_paint" "$startup/bare_qt_window"; do
-      STARTUP_MEMORY_FILE="$results/memory-$platform/$(basename "$program").$round" "$program"
+    order=("$@")
+    if ((round % 2 == 0)); then order=($(printf '%s\n' "$@" | tac)); fi
+    for program in "${order[@]}"; do
+      for run in $(seq "$runs"); do
+        memory=""
+        if ((run == 1)) && [ "$program" != "${programs[2]:-}" ]; then
+          memory="$results/memory-$platform/$(basename "$program").$round"
+        fi
+        echo "$round $(basename "$program") $run $(watch "$program" "$memory")" >>"$times"
+      done
     done
   done
 }
@@ -96,18 +113,24 @@ export XDG_RUNTIME_DIR="$scratch"
 for platform in ${STARTUP_PLATFORMS:-x11 wayland}; do
   case "$platform" in
     x11)
-      programs=("$startup/arrays_first_paint" "$startup/bare_qt_window" "$startup/bare_x11_window")
+      programs=("$build/app/arrays" "$startup/bare_qt_window" "$startup/bare_x11_window")
+      watch_options=()
       start_x11
       ;;
     wayland)
-      programs=("$startup/arrays_first_paint" "$startup/bare_qt_window")
+      programs=("$build/app/arrays" "$startup/bare_qt_window")
+      watch_options=(--wayland)
       start_wayland
       ;;
     *) echo "Unknown platform '$platform'; the platforms are x11 and wayland." >&2; exit 1 ;;
   esac
   echo
-  echo "== Start-up to the first paint on $platform ($rounds interleaved rounds of $runs runs)"
+  echo "== Start-up on $platform, exec to the window mapped and to its first paint," \
+    "$rounds interleaved rounds of $runs runs"
+  load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
   measure "$platform" "${programs[@]}"
-  python3 "$root/bench/startup_ratios.py" "$platform" "$results/startup-$platform.json" \
-    "$results/memory-$platform" "${programs[@]}"
+  echo "  Load average (1, 5, 15 min) $load_before before, $(cut -d' ' -f1-3 /proc/loadavg)" \
+    "after; processors $(grep Cpus_allowed_list /proc/self/status | cut -f2) of $(nproc --all)"
+  python3 "$root/bench/startup_ratios.py" "$platform" "$results/startup-$platform.tsv" \
+    "$results/memory-$platform" "${programs[@]##*/}"
 done

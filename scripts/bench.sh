@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in build-bench/ (-O2, hardened, as the program ships) and runs both
+# Builds the benchmarks in build-bench/ (-Os, hardened, as the program ships) and runs both
 # suites: the Find command, and start-up (scripts/bench-startup.sh), whose figures are ratios
 # against a bare Qt window measured in the same run, so that the load of a shared machine falls
-# on both sides. Raw results stay in build-bench/results/.
+# on both sides. Raw results stay in build-bench/results/. On a shared machine, give it two
+# processors of its own: taskset -c 11,12 ./scripts/bench.sh
 #
 # Extra arguments go to the Find benchmark binary, e.g. --benchmark_filter=click.
 # BENCH_SUITES picks suites (default "find startup"), e.g. BENCH_SUITES=startup.
@@ -35,7 +36,8 @@ build_benchmarks() {
 describe_machine() {
   local model
   model="$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
-  echo "Machine: ${model:-unknown CPU}, $(nproc) cores available"
+  echo "Machine: ${model:-unknown CPU}, $(nproc) of its $(nproc --all) processors for the" \
+    "benchmarks; load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
 }
 
 # Runs one Google Benchmark binary into $results/<name>.json and .txt. The repetitions of all its

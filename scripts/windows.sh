@@ -96,7 +96,16 @@ case "$mode" in
     ;;
   bench)
     start_wine
-    wine "$build/bench/windows/startup_bench.exe" "${WINDOWS_BENCH_ROUNDS:-60}" \
-      "$(winepath -w "$program")" "$(winepath -w "$build/bench/windows/bare_win32_window.exe")"
+    rounds="${WINDOWS_BENCH_ROUNDS:-60}"
+    times="$build/bench/windows/startup.txt"
+    echo "== Start-up under Wine, start to the window shown and the peak working set," \
+      "$rounds interleaved rounds"
+    load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+    wine "$build/bench/windows/startup_bench.exe" "$rounds" \
+      "$(winepath -w "$program")" "$(winepath -w "$build/bench/windows/bare_win32_window.exe")" \
+      >"$times"
+    echo "  Load average (1, 5, 15 min) $load_before before, $(cut -d' ' -f1-3 /proc/loadavg)" \
+      "after; processors $(grep Cpus_allowed_list /proc/self/status | cut -f2) of $(nproc --all)"
+    python3 "$root/bench/startup_ratios.py" wine "$times"
     ;;
 esac

@@ -1,5 +1,5 @@
 // The baseline of start-up: a plain Qt window with the main window's five widgets at their
-// places, without any of the program's code, ending once it has been painted.
+// places, without any of the program's code. It runs until it is ended, as the program does.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,8 +7,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QWidget>
-
-#include "bench/startup/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -39,7 +37,6 @@ int main(int argc, char* argv[]) {
   auto* button = new QPushButton(QStringLiteral("Найти"), &window);
   button->setGeometry(16, 112, 75, 25);
 
-  QuitAfterFirstPaint(&window);
   window.show();
   return QApplication::exec();
 }

@@ -1,6 +1,9 @@
-// The floor of start-up: an Xlib window that is mapped, waits for its first Expose event and
-// exits. No toolkit can show a window in less.
+// The floor of start-up: an Xlib window that is mapped and painted (its background, by the X
+// server) and then waits until it is ended. No toolkit can show a window in less. It names its
+// process, as toolkits do, so that the watcher knows it.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -14,13 +17,9 @@ int main() {
   const Window window =
       XCreateSimpleWindow(display, RootWindow(display, screen), 192, 125, 377, 243, 0,
                           BlackPixel(display, screen), WhitePixel(display, screen));
-  XSelectInput(display, window, ExposureMask);
+  const long pid = getpid();
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
   XMapWindow(display, window);
-  XEvent event;
-  do {
-    XNextEvent(display, &event);
-  } while (event.type != Expose);
-  XDestroyWindow(display, window);
-  XCloseDisplay(display);
-  return 0;
+  for (XEvent event;;) XNextEvent(display, &event);
 }

@@ -1,8 +1,8 @@
 // Start-up of the Windows program against a bare Win32 window of the same controls, run under
 // the same Windows (or Wine) one after the other, round by round: the time from starting the
 // process to its window being shown, and the process's peak working set once the window stands.
-// Each round runs both programs, in alternating order, and gives one ratio of each figure;
-// printed are the median ratio and its 10th to 90th percentile spread, against a goal.
+// Each round runs both programs, in alternating order, and prints one line, "ROUND PROGRAM_MS
+// BARE_MS PROGRAM_PEAK_MIB BARE_PEAK_MIB"; bench/startup_ratios.py makes the ratios of them.
 //
 //   startup_bench.exe ROUNDS PROGRAM BASELINE
 #include <windows.h>
@@ -10,16 +10,12 @@
 #include <psapi.h>  // after windows.h, which it needs
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
-
-constexpr double kGoal = 1.10;
 
 struct Start {
   double milliseconds = 0;
@@ -92,35 +88,6 @@ std::optional<Start> Run(const std::wstring& program) {
   return result;
 }
 
-// The value below which `share` of the sorted values lie, by the nearest rank.
-double Percentile(std::vector<double> values, double share) {
-  std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
-  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-// A goal is met when even the 90th percentile meets it, missed when even the 10th misses it.
-const char* Verdict(double p10, double p90) {
-  if (p90 <= kGoal) return "met";
-  if (p10 > kGoal) return "missed";
-  return "undecided (the spread straddles the goal)";
-}
-
-void Report(const char* what, const char* unit, const std::vector<double>& program,
-            const std::vector<double>& baseline) {
-  std::vector<double> ratios;
-  for (std::size_t round = 0; round < program.size(); ++round) {
-    ratios.push_back(program[round] / baseline[round]);
-  }
-  const double p10 = Percentile(ratios, 0.10);
-  const double p90 = Percentile(ratios, 0.90);
-  std::printf(
-      "%-28s program %8.2f %s   bare %8.2f %s   ratio %.3f (p10 %.3f, p90 %.3f)   goal "
-      "%.2fx: %s\n",
-      what, Percentile(program, 0.5), unit, Percentile(baseline, 0.5), unit,
-      Percentile(ratios, 0.5), p10, p90, kGoal, Verdict(p10, p90));
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -134,7 +101,6 @@ int wmain(int argc, wchar_t* argv[]) {
   const std::wstring baseline = argv[3];
   // Each once first, unmeasured: the system's files are read and cached for both alike.
   if (!Run(program) || !Run(baseline)) return 1;
-  std::vector<double> program_ms, baseline_ms, program_mib, baseline_mib;
   for (int round = 0; round < rounds; ++round) {
     const bool program_first = round % 2 == 0;
     const std::optional<Start> first = Run(program_first ? program : baseline);
@@ -142,13 +108,8 @@ int wmain(int argc, wchar_t* argv[]) {
     if (!first || !second) return 1;
     const Start& of_program = program_first ? *first : *second;
     const Start& of_baseline = program_first ? *second : *first;
-    program_ms.push_back(of_program.milliseconds);
-    baseline_ms.push_back(of_baseline.milliseconds);
-    program_mib.push_back(of_program.peak_mib);
-    baseline_mib.push_back(of_baseline.peak_mib);
+    std::printf("%d %.3f %.3f %.4f %.4f\n", round + 1, of_program.milliseconds,
+                of_baseline.milliseconds, of_program.peak_mib, of_baseline.peak_mib);
   }
-  std::printf("%d interleaved rounds; medians, and each round's ratio program / bare\n", rounds);
-  Report("start to window shown", "ms ", program_ms, baseline_ms);
-  Report("peak working set", "MiB", program_mib, baseline_mib);
   return 0;
 }
