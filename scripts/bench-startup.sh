@@ -80,9 +80,10 @@ watch() {
   "$startup/first_paint_watch" "${watch_options[@]}" ${memory:+--memory "$memory"} "$program"
 }
 
-# Times the programs into $results/startup-<platform>.tsv, round after round, every program in
-# turn (the order reversed every other round) and $runs times each; the first run of each round
-# keeps its memory at the first paint in $results/memory-<platform>/ (not the Xlib floor's).
+# Times the programs into $results/startup-<platform>.tsv, round after round, $runs times each,
+# every program in turn in each of them (the order reversed every other round), so that the runs
+# of a round's ratio lie side by side; the first run of each round keeps its memory at the first
+# paint in $results/memory-<platform>/ (not the Xlib floor's).
 measure() {
   local platform="$1" program round run order times
   shift
@@ -96,8 +97,8 @@ measure() {
   for round in $(seq "$rounds"); do
     order=("$@")
     if ((round % 2 == 0)); then order=($(printf '%s\n' "$@" | tac)); fi
-    for program in "${order[@]}"; do
-      for run in $(seq "$runs"); do
+    for run in $(seq "$runs"); do
+      for program in "${order[@]}"; do
         memory=""
         if ((run == 1)) && [ "$program" != "${programs[2]:-}" ]; then
           memory="$results/memory-$platform/$(basename "$program").$round"
