@@ -1,13 +1,9 @@
-// The options of a string grid, how a stored form names them ("goEditing|goTabs"), and what a
-// grid refuses as its form is loaded, the same on every platform.
+// The options of a string grid, the same on every platform. A form's description names them
+// ("goEditing|goTabs"); what a grid does not do is refused as the program is built
+// (tools/generate_form.py).
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
-
-#include "framework/common/basic_types.h"
-#include "framework/common/form_description.h"
 
 enum GridOption : std::uint32_t {
   goFixedVertLine = 1u << 0,
@@ -31,29 +27,4 @@ using GridOptions = std::uint32_t;
 inline constexpr GridOptions kDefaultGridOptions =
     goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
 
-// What a grid does not do; a description that asks for it is refused as it is loaded. The lines
-// of fixed cells are no such option: there are no fixed cells for them to act on.
-inline constexpr GridOptions kGridOptionsNotHonoured =
-    goDrawFocusSelected | goRowSizing | goColSizing | goRowMoving | goColMoving | goRowSelect |
-    goAlwaysShowEditor | goThumbTracking;
-
 constexpr bool HasOption(GridOptions options, GridOption option) { return (options & option) != 0; }
-
-// The options named in `names`, separated by "|" with optional spaces; the empty text is no
-// option. Throws std::invalid_argument naming the first name that is no grid option.
-GridOptions ParseGridOptions(std::string_view names);
-
-// The names of the options, in the order declared above, separated by "|".
-String GridOptionNames(GridOptions options);
-
-// The options of a stored Options setting; none for a value that is no text of option names.
-std::optional<GridOptions> StoredGridOptions(const StoredValue& value);
-
-// A grid has no fixed cells: FixedCols and FixedRows are 0 unless a description sets them, and
-// then refused.
-inline constexpr int kGridFixedCells = 0;
-
-// Throws EReadError naming the first stored setting of the grid `grid` on the form `form` that
-// the grid would not honour: fixed cells, or options of kGridOptionsNotHonoured.
-void RefuseWhatGridsDoNotHonour(std::string_view form, std::string_view grid, int fixed_cols,
-                                int fixed_rows, GridOptions options);

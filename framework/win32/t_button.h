@@ -18,9 +18,6 @@ class TButton : public TWinControl {
   // Runs the OnClick handler; what it throws goes to the caller.
   void Click();
 
-  // "text" (the caption), besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
-
  private:
   String caption_;
   TNotifyEvent on_click_;

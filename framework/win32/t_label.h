@@ -22,9 +22,6 @@ class TLabel : public TControl {
   // False for an object that cannot take the focus.
   bool SetFocusControl(TObject* control);
 
-  // "text" (the caption) and "AutoSize", besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
-
   // Sizes the label to its caption, keeping its top-left corner.
   void AdjustBounds();
   // At another dpi the label stands at its stored corner scaled, sized to its caption in the

@@ -28,12 +28,6 @@ class TStringGrid : public TWinControl, public GridSettings {
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
   void SetCells(int column, int row, const String& text);
 
-  // The grid's own settings as a form description stores them, besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
-  // Once the stored description has been read into the grid, throws EReadError naming each
-  // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
-  void Loaded() const;
-
   // The focused cell.
   int Col() const { return col_; }
   int Row() const { return row_; }
