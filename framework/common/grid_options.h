@@ -1,6 +1,6 @@
-// The options of a string grid, the same on every platform. A form's description names them
-// ("goEditing|goTabs"); what a grid does not do is refused as the program is built
-// (tools/generate_form.py).
+// The options of a string grid that the grid honours, the same on every platform. A form's
+// description names them ("goEditing|goTabs"); one that the grid does not do, such as
+// goRowSizing, is refused as the program is built (tools/generate_form.py).
 #pragma once
 
 #include <cstdint>
@@ -11,16 +11,8 @@ enum GridOption : std::uint32_t {
   goVertLine = 1u << 2,
   goHorzLine = 1u << 3,
   goRangeSelect = 1u << 4,
-  goDrawFocusSelected = 1u << 5,
-  goRowSizing = 1u << 6,
-  goColSizing = 1u << 7,
-  goRowMoving = 1u << 8,
-  goColMoving = 1u << 9,
   goEditing = 1u << 10,
   goTabs = 1u << 11,
-  goRowSelect = 1u << 12,
-  goAlwaysShowEditor = 1u << 13,
-  goThumbTracking = 1u << 14,
 };
 using GridOptions = std::uint32_t;
 

@@ -11,8 +11,6 @@ class TButton : public QPushButton, public TControl {
   Q_OBJECT
 
  public:
-  static constexpr const char* kClassName = "TButton";
-
   explicit TButton(QWidget* parent = nullptr);
 
   void SetCaption(const String& caption) { setText(QString::fromStdString(caption)); }

@@ -70,11 +70,6 @@ void TForm::SetTabOrder(std::initializer_list<TObject*> controls) {
   }
 }
 
-void TForm::SetAutoScroll(bool auto_scroll) {
-  auto_scroll_ = auto_scroll;
-  UpdateScrollBars();
-}
-
 // Taken from the list of children as it stands: Qt's general search (findChildren) would page in
 // code of Qt's that nothing else runs before the first paint.
 QList<QWidget*> TForm::ChildWidgets() const {
@@ -161,7 +156,7 @@ void TForm::CreateScrollBars() {
 
 void TForm::UpdateScrollBars() {
   const QSize area = size();
-  const QSize extent = auto_scroll_ ? controls_extent_ : QSize();
+  const QSize extent = controls_extent_;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool horizontal = extent.width() > area.width();
   const bool vertical = extent.height() > area.height() - (horizontal ? bar : 0);

@@ -17,7 +17,6 @@ class QScrollBar;
 
 class TForm : public QWidget, public TObject {
   Q_OBJECT
-  Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
 
  public:
   static constexpr const char* kClassName = "TForm";
@@ -34,8 +33,6 @@ class TForm : public QWidget, public TObject {
   void SetLeft(int left);
   int Top() const { return top_; }
   void SetTop(int top);
-  bool AutoScroll() const { return auto_scroll_; }
-  void SetAutoScroll(bool auto_scroll);
 
   // A new control of the form, after those made before; the form owns it.
   template <class Control>
@@ -70,7 +67,6 @@ class TForm : public QWidget, public TObject {
 
   int left_ = 0;
   int top_ = 0;
-  bool auto_scroll_ = true;
   QSize outer_size_;
   bool outer_size_fitted_ = false;
   QSize controls_extent_;

@@ -9,8 +9,6 @@ class TLabel : public QLabel, public TControl {
   Q_OBJECT
 
  public:
-  static constexpr const char* kClassName = "TLabel";
-
   explicit TLabel(QWidget* parent = nullptr);
 
   void SetCaption(const String& caption) { setText(QString::fromStdString(caption)); }

@@ -8,8 +8,6 @@ class TForm;
 
 class TButton : public TWinControl {
  public:
-  static constexpr const char* kClassName = "TButton";
-
   explicit TButton(TForm& form);
 
   const String& Caption() const { return caption_; }

@@ -19,8 +19,6 @@ class TLabel;
 
 class TForm : public TWinControl {
  public:
-  static constexpr const char* kClassName = "TForm";
-
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 

@@ -9,8 +9,6 @@ class TForm;
 
 class TLabel : public TControl {
  public:
-  static constexpr const char* kClassName = "TLabel";
-
   explicit TLabel(TForm& form);
 
   const String& Caption() const { return caption_; }

@@ -18,8 +18,6 @@ class TForm;
 
 class TStringGrid : public TWinControl, public GridSettings {
  public:
-  static constexpr const char* kClassName = "TStringGrid";
-
   explicit TStringGrid(TForm& form);
   ~TStringGrid() override;
 
