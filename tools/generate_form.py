@@ -331,16 +331,19 @@ class Reader:
     def read(self, root):
         if root.name != "ui":
             self.fail(root, f"the description's root is a <{root.name}>, not a <ui>")
-        class_element = form = tab_order = None
+        class_element = form = None
+        once = set()
         for child in root.children:
+            if child.name in once:
+                self.fail(child, f"the description holds a second <{child.name}>")
+            if child.name in ("class", "widget", "tabstops", "connections"):
+                once.add(child.name)
             if child.name == "class":
                 class_element = child
             elif child.name == "widget":
-                if form is not None:
-                    self.fail(child, "the description holds a second form")
                 form = child
             elif child.name == "tabstops":
-                tab_order = child
+                pass  # read once every control is known
             elif child.name == "connections":
                 if child.children:
                     self.fail(child.children[0], "the description connects signals; events are "
