@@ -10,7 +10,7 @@ of the name it gives, sets the tab order and completes the form. It calls only w
 framework/framework.h states, so that every platform compiles the same code.
 
 A description that the framework cannot take stops the build with the place and the name, as a
-compiler error does: "ui/unit1.ui:27: error: a TLabel has no setting Wobble (Label1)". The fields
+compiler error does: "ui/unit1.ui:39: error: a TLabel has no setting Wobble (Label1)". The fields
 and handlers are those that the class declaration in CLASS_HEADER.h names: pointers to the
 framework's classes, and `void Name(TObject* Sender)` for a handler.
 """
