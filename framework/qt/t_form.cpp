@@ -80,15 +80,31 @@ QList<QWidget*> TForm::ChildWidgets() const {
   return widgets;
 }
 
+// Auto-sized labels fit their captions once the event loop runs, after the window is mapped and
+// before its first paint: measuring a caption lays out the first text of the process, which loads
+// the fonts of its script, and that need not hold the window back.
 void TForm::Loaded() {
-  QRect covered;
-  for (QWidget* control : ChildWidgets()) {
-    if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
-    covered |= control->geometry();
-  }
-  controls_extent_ = QSize(covered.x() + covered.width(), covered.y() + covered.height());
   outer_size_ = size();
   move(left_, top_);
+  FitControlsExtent();
+  QMetaObject::invokeMethod(this, &TForm::FitLabels, Qt::QueuedConnection);
+}
+
+void TForm::FitLabels() {
+  for (QWidget* control : ChildWidgets()) {
+    if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
+  }
+  FitControlsExtent();
+}
+
+// The area that the controls cover, at their places unscrolled, and the scroll bars it needs.
+void TForm::FitControlsExtent() {
+  QRect covered;
+  for (QWidget* control : ChildWidgets()) {
+    if (control != horizontal_bar_ && control != vertical_bar_ && control != scroll_corner_)
+      covered |= control->geometry().translated(scroll_offset_);
+  }
+  controls_extent_ = QSize(covered.x() + covered.width(), covered.y() + covered.height());
   UpdateScrollBars();
 }
 

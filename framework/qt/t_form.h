@@ -43,8 +43,9 @@ class TForm : public QWidget, public TObject {
   }
   // The order in which Tab moves the focus through the controls, first to last.
   void SetTabOrder(std::initializer_list<TObject*> controls);
-  // Completes the form once its description has been read into it: lets auto-sized labels fit
-  // their captions and notes the outer size and the area that the controls cover.
+  // Completes the form once its description has been read into it: notes the outer size and the
+  // area that the controls cover, and lets auto-sized labels fit their captions as the event loop
+  // first runs.
   void Loaded();
 
  protected:
@@ -55,6 +56,8 @@ class TForm : public QWidget, public TObject {
 
  private:
   void FitOuterSize();
+  void FitLabels();
+  void FitControlsExtent();
   void CreateScrollBars();
   void UpdateScrollBars();
   void ScrollTo(QPoint offset);
