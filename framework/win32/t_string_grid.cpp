@@ -45,7 +45,10 @@ TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Fo
                MAKELPARAM(TextOffset(), 0));
   SetWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass,
                     reinterpret_cast<DWORD_PTR>(this));
-  CreateTips();
+  // The tooltip window is made once the message loop runs, after the form is shown: nothing
+  // needs it before the mouse rests on a cell, and making it (with the common controls' classes)
+  // would hold the window back.
+  PostMessageW(Handle(), kMakeTips, 0, 0);
   ApplyCounts();
 }
 
@@ -280,6 +283,10 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     }
+    case kMakeTips:
+      if (!tips_) CreateTips();
+      UpdateTips();
+      return 0;
     case WM_SIZE:
       UpdateTips();
       return 0;

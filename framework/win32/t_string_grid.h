@@ -51,7 +51,9 @@ class TStringGrid : public TWinControl, public GridSettings {
                                      UINT_PTR id, DWORD_PTR grid);
   LRESULT OnEditorMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void OnPaint();
-  // Tooltips of cut cells, in grid_tips.cpp.
+  // Tooltips of cut cells, in grid_tips.cpp; the grid posts itself kMakeTips as it is made, and
+  // makes its tooltip window when that message comes.
+  static constexpr UINT kMakeTips = WM_APP + 2;
   void CreateTips();
   void UpdateTips();
   void OnTipText(NMTTDISPINFOW& info);
