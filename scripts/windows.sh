@@ -8,7 +8,8 @@
 #   ./scripts/windows.sh test   builds and runs the Windows tests under Wine, in the build's own
 #                               Wine prefix, on a private virtual display
 #   ./scripts/windows.sh bench  builds and runs the start-up benchmark there: arrays.exe against a
-#                               bare Win32 window, WINDOWS_BENCH_ROUNDS (default 60) rounds
+#                               bare Win32 window, WINDOWS_BENCH_ROUNDS (default 60) rounds of
+#                               WINDOWS_BENCH_RUNS (default 3) runs each
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
@@ -97,11 +98,12 @@ case "$mode" in
   bench)
     start_wine
     rounds="${WINDOWS_BENCH_ROUNDS:-60}"
+    runs="${WINDOWS_BENCH_RUNS:-3}"
     times="$build/bench/windows/startup.txt"
     echo "== Start-up under Wine, start to the window shown and the peak working set," \
-      "$rounds interleaved rounds"
+      "$rounds interleaved rounds of $runs runs"
     load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
-    wine "$build/bench/windows/startup_bench.exe" "$rounds" \
+    wine "$build/bench/windows/startup_bench.exe" "$rounds" "$runs" \
       "$(winepath -w "$program")" "$(winepath -w "$build/bench/windows/bare_win32_window.exe")" \
       >"$times"
     echo "  Load average (1, 5, 15 min) $load_before before, $(cut -d' ' -f1-3 /proc/loadavg)" \

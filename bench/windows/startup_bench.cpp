@@ -1,10 +1,11 @@
 // Start-up of the Windows program against a bare Win32 window of the same controls, run under
 // the same Windows (or Wine) one after the other, round by round: the time from starting the
 // process to its window being shown, and the process's peak working set once the window stands.
-// Each round runs both programs, in alternating order, and prints one line, "ROUND PROGRAM_MS
-// BARE_MS PROGRAM_PEAK_MIB BARE_PEAK_MIB"; bench/startup_ratios.py makes the ratios of them.
+// Each round runs both programs RUNS times, one after the other (which first alternates from
+// round to round), and prints one line of the medians of its runs, "ROUND PROGRAM_MS BARE_MS
+// PROGRAM_PEAK_MIB BARE_PEAK_MIB"; bench/startup_ratios.py makes the ratios of them.
 //
-//   startup_bench.exe ROUNDS PROGRAM BASELINE
+//   startup_bench.exe ROUNDS RUNS PROGRAM BASELINE
 #include <windows.h>
 
 #include <psapi.h>  // after windows.h, which it needs
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,28 +90,41 @@ std::optional<Start> Run(const std::wstring& program) {
   return result;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+int Count(const wchar_t* text) {
+  return std::max(1, std::atoi(std::string(text, text + wcslen(text)).c_str()));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
-  if (argc != 4) {
-    std::fprintf(stderr, "Usage: startup_bench ROUNDS PROGRAM BASELINE\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "Usage: startup_bench ROUNDS RUNS PROGRAM BASELINE\n");
     return 2;
   }
-  const int rounds =
-      std::max(1, std::atoi(std::string(argv[1], argv[1] + wcslen(argv[1])).c_str()));
-  const std::wstring program = argv[2];
-  const std::wstring baseline = argv[3];
+  const int rounds = Count(argv[1]);
+  const int runs = Count(argv[2]);
+  const std::wstring programs[] = {argv[3], argv[4]};
   // Each once first, unmeasured: the system's files are read and cached for both alike.
-  if (!Run(program) || !Run(baseline)) return 1;
+  if (!Run(programs[0]) || !Run(programs[1])) return 1;
   for (int round = 0; round < rounds; ++round) {
-    const bool program_first = round % 2 == 0;
-    const std::optional<Start> first = Run(program_first ? program : baseline);
-    const std::optional<Start> second = Run(program_first ? baseline : program);
-    if (!first || !second) return 1;
-    const Start& of_program = program_first ? *first : *second;
-    const Start& of_baseline = program_first ? *second : *first;
-    std::printf("%d %.3f %.3f %.4f %.4f\n", round + 1, of_program.milliseconds,
-                of_baseline.milliseconds, of_program.peak_mib, of_baseline.peak_mib);
+    std::vector<double> milliseconds[2], peak_mib[2];
+    for (int run = 0; run < runs; ++run) {
+      for (int turn = 0; turn < 2; ++turn) {
+        const int which = (round + turn) % 2;
+        const std::optional<Start> start = Run(programs[which]);
+        if (!start) return 1;
+        milliseconds[which].push_back(start->milliseconds);
+        peak_mib[which].push_back(start->peak_mib);
+      }
+    }
+    std::printf("%d %.3f %.3f %.4f %.4f\n", round + 1, Median(milliseconds[0]),
+                Median(milliseconds[1]), Median(peak_mib[0]), Median(peak_mib[1]));
   }
   return 0;
 }
