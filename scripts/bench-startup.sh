@@ -85,10 +85,11 @@ watch() {
 # of a round's ratio lie side by side; the first run of each round keeps its memory at the first
 # paint in $results/memory-<platform>/ (not the Xlib floor's).
 measure() {
-  local platform="$1" program round run order times
+  local platform="$1" program round run order times memory line attempt repeated
   shift
   times="$results/startup-$platform.tsv"
   rm -rf "$results/memory-$platform" "$times"
+  repeated=0
   mkdir -p "$results/memory-$platform"
   # Each program runs once first, unmeasured: its files are read and cached for all alike.
   for program in "$@"; do
@@ -103,10 +104,19 @@ measure() {
         if ((run == 1)) && [ "$program" != "${programs[2]:-}" ]; then
           memory="$results/memory-$platform/$(basename "$program").$round"
         fi
-        echo "$round $(basename "$program") $run $(watch "$program" "$memory")" >>"$times"
+        # A start that shows no painted window (the watcher missed it, or the program failed)
+        # is tried again, twice at most, and counted.
+        for attempt in 1 2 3; do
+          if line="$(watch "$program" "$memory")"; then break; fi
+          line=""
+          repeated=$((repeated + 1))
+        done
+        [ -n "$line" ] || { echo "$program failed three times on $platform" >&2; exit 1; }
+        echo "$round $(basename "$program") $run $line" >>"$times"
       done
     done
   done
+  [ "$repeated" -eq 0 ] || echo "  $repeated start(s) showed no painted window and were run again"
 }
 
 mkdir -p "$results"
@@ -126,8 +136,9 @@ for platform in ${STARTUP_PLATFORMS:-x11 wayland}; do
     *) echo "Unknown platform '$platform'; the platforms are x11 and wayland." >&2; exit 1 ;;
   esac
   echo
-  echo "== Start-up on $platform, exec to the window mapped and to its first paint," \
-    "$rounds interleaved rounds of $runs runs"
+  moments="the window mapped and to its first paint"
+  [ "$platform" = x11 ] || moments="its first buffer commit"
+  echo "== Start-up on $platform, exec to $moments, $rounds interleaved rounds of $runs runs"
   load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
   measure "$platform" "${programs[@]}"
   echo "  Load average (1, 5, 15 min) $load_before before, $(cut -d' ' -f1-3 /proc/loadavg)" \

@@ -85,7 +85,9 @@ class X11Watch {
   X11Watch(const X11Watch&) = delete;
   X11Watch& operator=(const X11Watch&) = delete;
 
-  // Waits for the window of process `pid` to be mapped and damaged.
+  // Waits for the window of process `pid` to be mapped and damaged. Mapped is when the window
+  // is viewable: the window mapped and, once a window manager has put it into its frame, the
+  // frame mapped too, whichever comes last.
   std::optional<Times> Wait(pid_t pid, double started) {
     Times times;
     const double deadline = started + kTimeoutMilliseconds;
@@ -104,12 +106,18 @@ class X11Watch {
         XSelectInput(display_, window, StructureNotifyMask);
         XDamageCreate(display_, window, XDamageReportNonEmpty);
         XFlush(display_);
-      } else if (event.type == MapNotify && window_ == None &&
-                 event.xmap.event == event.xmap.window &&
-                 WindowPid(display_, event.xmap.window, pid_atom_) == pid) {
-        window_ = event.xmap.window;
-        times.mapped = at - started;
-      } else if (event.type == damage_event_ + XDamageNotify && window_ != None &&
+      } else if (event.type == ReparentNotify && window_ == None &&
+                 WindowPid(display_, event.xreparent.window, pid_atom_) == pid) {
+        window_ = event.xreparent.window;
+        frame_ = event.xreparent.parent;
+      } else if (event.type == MapNotify && times.mapped == 0) {
+        const Window mapped = event.xmap.window;
+        if (window_ == None && WindowPid(display_, mapped, pid_atom_) == pid) window_ = mapped;
+        // The window's own map may have come before the watch could select it; it is then
+        // viewable by the time its frame maps.
+        if ((mapped == window_ || mapped == frame_) && Viewable(window_))
+          times.mapped = at - started;
+      } else if (event.type == damage_event_ + XDamageNotify && times.mapped != 0 &&
                  reinterpret_cast<XDamageNotifyEvent&>(event).drawable == window_) {
         times.first_paint = at - started;
         return times;
@@ -119,10 +127,17 @@ class X11Watch {
   }
 
  private:
+  bool Viewable(Window window) {
+    XWindowAttributes attributes{};
+    return window != None && XGetWindowAttributes(display_, window, &attributes) &&
+           attributes.map_state == IsViewable;
+  }
+
   Display* display_;
   int damage_event_ = 0;
   Atom pid_atom_ = None;
   Window window_ = None;
+  Window frame_ = None;
 };
 
 // On Wayland, libwayland's own log of the program's requests (WAYLAND_DEBUG=client, on its
