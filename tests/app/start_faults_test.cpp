@@ -313,23 +313,6 @@ INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplayWait,
                                          SilentDisplayCase{"WaylandTerminated", true, SIGTERM}),
                          CaseName{});
 
-// Runs xdotool on the display; its output, or nothing when it failed.
-std::optional<QString> Xdotool(const QString& display, const QStringList& arguments) {
-  QProcess xdotool;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", display);
-  xdotool.setProcessEnvironment(environment);
-  xdotool.start("xdotool", arguments);
-  if (!xdotool.waitForFinished(kRunLimitMs) || xdotool.exitCode() != 0) return std::nullopt;
-  return QString::fromLatin1(xdotool.readAllStandardOutput());
-}
-
-// The X window id of the mapped main window; empty while there is none.
-QString MainWindowId(const QString& display) {
-  const auto found = Xdotool(display, {"search", "--onlyvisible", "--name", "^Form1$"});
-  return found ? found->section('\n', 0, 0).trimmed() : QString();
-}
-
 struct RunningCase {
   const char* name;
   // A shell command that starts the program, given as "$0"; the parent's part of the row.
