@@ -196,4 +196,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LastingExhaustionCase{"ResultFromTheThird", "1 Tab 2 Tab 3 Tab 4 Tab 5", 2}),
     CaseName{});
 
+// A memory fault inside a library is reported with the library's name and the address of the
+// instruction that faulted, not the program's name and the address it read.
+TEST(MemoryFault, NamesTheModuleAndTheInstruction) {
+  PrivateXServer server;
+  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+  QTemporaryDir runtime;
+  const QByteArray display = server.Display().toLocal8Bit();
+  const QByteArray runtime_path = runtime.path().toLocal8Bit();
+  Child child(EnvironmentWith({{"DISPLAY", display.constData()},
+                               {"XDG_RUNTIME_DIR", runtime_path.constData()},
+                               {"FIND_DRIVER_FAULT", "library"}}),
+              FIND_DRIVER, {});
+  ASSERT_TRUE(child.Ends()) << "still running after " << kRunLimitMs << " ms";
+  EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.Process().exitCode(), 1);
+  const QString errors = child.Stderr();
+  const auto report = QRegularExpression(
+                          "Exception SIGSEGV in module (libc\\.so\\.6) at ([0-9A-F]{16})\\.\r\n"
+                          "Access violation\\.\r\n")
+                          .match(errors);
+  ASSERT_TRUE(report.hasMatch()) << errors.toStdString();
+  EXPECT_NE(report.captured(2), "0000000000000010") << "the address read, not the instruction's";
+}
+
 }  // namespace
