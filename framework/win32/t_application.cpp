@@ -12,6 +12,7 @@
 #include "framework/common/long_text.h"
 #include "framework/common/show_state.h"
 #include "framework/win32/focus_keys.h"
+#include "framework/win32/last_resort.h"
 #include "framework/win32/long_error_box.h"
 #include "framework/win32/utf16.h"
 
@@ -37,17 +38,21 @@ String LowerCase(std::string_view text) {
   return FromUtf16(wide);
 }
 
-// The program's visible, enabled top-level windows, which the error box disables while it is
-// shown. Nothing may unwind through the system's enumeration: a list that cannot grow ends it and
-// is marked incomplete.
+// The program's visible, enabled top-level windows but the error box's owner, which the box
+// disables itself: the box cannot reach the windows that its owner owns, so they are disabled
+// while it is shown. Nothing may unwind through the system's enumeration: a list that cannot grow
+// ends it and is marked incomplete.
 struct EnabledWindows {
+  HWND owner = nullptr;
   std::vector<HWND> windows;
   bool complete = true;
 };
 
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM collected) noexcept {
   auto& enabled = *reinterpret_cast<EnabledWindows*>(collected);
-  if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+  if (window == enabled.owner || !IsWindowVisible(window) || !IsWindowEnabled(window)) {
+    return TRUE;
+  }
   try {
     enabled.windows.push_back(window);
     return TRUE;
@@ -187,8 +192,9 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   try {
     ShowException(ExceptionText(std::move(error)));
   } catch (...) {
-    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
-    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
+    // Not even the box could be shown (memory is exhausted): the error would pass unseen, so the
+    // program cannot go on.
+    EndInLastResort();
   }
 }
 
@@ -197,11 +203,22 @@ void TApplication::ShowException(const String& message) {
   const std::wstring text = ToUtf16(WithFinalPeriod(message));
   const std::wstring caption = ToUtf16(title_);
   // Modal for the whole program: its windows take no input until the box is closed, and then
-  // the window that was active is active again, which gives the focus back to its control.
+  // the window that was active is active again, which gives the focus back to its control. The
+  // box disables and enables its owner, the application's window, itself: disabled beforehand, the
+  // owner would stay disabled as the box closes, and the system would give the activation to
+  // another program.
   const HWND active = GetActiveWindow();
   EnabledWindows enabled;
+  enabled.owner = handle_;
   EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&enabled));
   if (!enabled.complete) throw std::bad_alloc();
+  // The box opens on the monitor of its owner, which stands where the active window is.
+  if (active && active != handle_) {
+    RECT area{};
+    GetWindowRect(active, &area);
+    SetWindowPos(handle_, nullptr, (area.left + area.right) / 2, (area.top + area.bottom) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   {
     const DisabledWindows disabled(std::move(enabled.windows));
     if (long_text::FitsALabel(std::wstring_view(text))) {

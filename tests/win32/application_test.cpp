@@ -508,4 +508,80 @@ TEST_F(Win32Program, EndsWithZeroWhenTheSessionEnds) {
   EXPECT_EQ(ExitCode(), 0U);
 }
 
+struct BoxFaultCase {
+  const char* name;
+  const wchar_t* mode;
+};
+
+void PrintTo(const BoxFaultCase& row, std::ostream* out) { *out << row.name; }
+
+class Win32BoxFault : public testing::TestWithParam<BoxFaultCase> {};
+
+// An error that not even the error box can show would pass unseen: the program ends through the
+// last resort, its report on stderr and in the "Application Error" box, with exit code 1. The
+// box's own code lets nothing unwind through the system's.
+TEST_P(Win32BoxFault, EndsInTheLastResort) {
+  wchar_t folder[MAX_PATH] = {};
+  wchar_t errors_path[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"box", 0, errors_path);
+  SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+  const HANDLE errors = CreateFileW(errors_path, GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+  ASSERT_NE(errors, INVALID_HANDLE_VALUE);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdError = errors;
+  std::wstring path = L"Z:" + ToUtf16(BOX_FAULT_DRIVER);
+  for (wchar_t& character : path) {
+    if (character == L'/') character = L'\\';
+  }
+  std::wstring command = L"\"" + path + L"\" " + GetParam().mode;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &startup, &process));
+  CloseHandle(errors);
+  // The last resort's box, which a user closes.
+  HWND box = nullptr;
+  for (int wait = 0; wait < 3000 && !box; ++wait) {
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
+    for (HWND window = FindWindowW(L"#32770", L"Application Error"); window;
+         window = FindWindowExW(nullptr, window, L"#32770", L"Application Error")) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == process.dwProcessId) box = window;
+    }
+    if (!box) Sleep(10);
+  }
+  EXPECT_NE(box, nullptr) << "no \"Application Error\" box";
+  if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process.hProcess, &code);
+  if (code == STILL_ACTIVE) TerminateProcess(process.hProcess, 99);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  EXPECT_EQ(code, 1U);
+  std::string text;
+  const HANDLE written = CreateFileW(errors_path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  char buffer[4096];
+  DWORD read = 0;
+  while (written != INVALID_HANDLE_VALUE &&
+         ReadFile(written, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    text.append(buffer, read);
+  }
+  if (written != INVALID_HANDLE_VALUE) CloseHandle(written);
+  DeleteFileW(errors_path);
+  EXPECT_TRUE(text.starts_with("Exception std::bad_alloc in module win32_box_fault_driver.exe at "))
+      << text;
+  EXPECT_TRUE(text.ends_with(".\r\nstd::bad_alloc.\r\n")) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Win32BoxFault,
+                         testing::Values(BoxFaultCase{"MessageBox", L"short"},
+                                         BoxFaultCase{"LongTextBox", L"long"}),
+                         CaseName());
+
 }  // namespace
