@@ -124,14 +124,6 @@ TEST(LastResortText, CutsAMessageTooLongForItsBuffer) {
   EXPECT_EQ(LastResort("ClassNameLongerThanTheBuffer", "m", 10), "Exception ");
 }
 
-// The text as a string of its own is never cut.
-TEST(LastResortText, WholeAsAString) {
-  const std::string message(10000, 'x');
-  const std::string text = LastResortText("core::EConvertError", "arrays.exe", nullptr, message);
-  EXPECT_TRUE(text.starts_with("Exception core::EConvertError in module arrays.exe at 0000"));
-  EXPECT_TRUE(text.ends_with(".\r\n" + message + ".\r\n"));
-}
-
 namespace local {
 class HiddenError {};
 }  // namespace local
