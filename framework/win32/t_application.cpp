@@ -39,8 +39,7 @@ String LowerCase(std::string_view text) {
 }
 
 // The program's visible, enabled top-level windows but the error box's owner, which the box
-// disables itself: the box cannot reach the windows that its owner owns, so they are disabled
-// while it is shown. Nothing may unwind through the system's enumeration: a list that cannot grow
+// disables itself. Nothing may unwind through the system's enumeration: a list that cannot grow
 // ends it and is marked incomplete.
 struct EnabledWindows {
   HWND owner = nullptr;
@@ -204,27 +203,24 @@ void TApplication::ShowException(const String& message) {
   const std::wstring caption = ToUtf16(title_);
   // Modal for the whole program: its windows take no input until the box is closed, and then
   // the window that was active is active again, which gives the focus back to its control. The
-  // box disables and enables its owner, the application's window, itself: disabled beforehand, the
-  // owner would stay disabled as the box closes, and the system would give the activation to
-  // another program.
+  // box is owned by that window, which the box disables, enables and activates again itself, and
+  // whose monitor it opens on; the program's other windows, the application's among them, it
+  // cannot reach, so they are disabled while it shows. Disabled beforehand, the owner would stay
+  // disabled as the box closes, and the system would give the activation to another program; an
+  // owner with no window on the display (the application's, under Wine) would leave the window
+  // manager to do the same.
   const HWND active = GetActiveWindow();
+  const HWND owner = active ? active : handle_;
   EnabledWindows enabled;
-  enabled.owner = handle_;
+  enabled.owner = owner;
   EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&enabled));
   if (!enabled.complete) throw std::bad_alloc();
-  // The box opens on the monitor of its owner, which stands where the active window is.
-  if (active && active != handle_) {
-    RECT area{};
-    GetWindowRect(active, &area);
-    SetWindowPos(handle_, nullptr, (area.left + area.right) / 2, (area.top + area.bottom) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
   {
     const DisabledWindows disabled(std::move(enabled.windows));
     if (long_text::FitsALabel(std::wstring_view(text))) {
-      MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+      MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     } else {
-      ShowLongErrorBox(handle_, active ? active : handle_, caption, text);
+      ShowLongErrorBox(owner, owner, caption, text);
     }
   }
   if (active && IsWindow(active)) SetActiveWindow(active);
