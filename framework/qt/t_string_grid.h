@@ -46,7 +46,6 @@ class TStringGrid : public QTableView, public TObject, public GridSettings {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void keyboardSearch(const QString& search) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -66,7 +65,6 @@ class TStringGrid : public QTableView, public TObject, public GridSettings {
   void ApplyCounts();
   void ApplySizes();
   void ApplyOptions();
-  void UpdateScrollBars();
   // The width of the line after each column (goVertLine) and after each row (goHorzLine); 0 where
   // there is none.
   int ColumnLine() const;
