@@ -1,8 +1,8 @@
 // The base of what stands on a form. A TControl has a place and size and takes the settings
 // that every control of a stored description may hold; a TWinControl has a window of its own,
-// whose messages go to its WindowProc, and a control without one (a label) is painted by its
-// form. A control class joins the form builder by overriding ApplySetting for its own settings
-// and by being listed in form_builder_platform.cpp.
+// whose messages go to its WindowProc when it is of the framework's own class. A control class
+// joins the form builder by overriding ApplySetting for its own settings and by being listed in
+// form_builder_platform.cpp.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +17,6 @@ class TControl : public TComponent {
  public:
   TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
 
-  TWinControl* Parent() const { return parent_; }
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
   int Width() const { return bounds_.right - bounds_.left; }
@@ -41,8 +40,6 @@ class TControl : public TComponent {
   // scaled.
   const RECT& StoredBounds() const { return stored_bounds_; }
   void SetStoredBounds(int left, int top, int width, int height);
-  // Repaints the control's area of its parent.
-  void InvalidateArea() const;
 
  private:
   TWinControl* parent_;

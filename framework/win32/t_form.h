@@ -1,10 +1,10 @@
 // The base of the program's windows: a top-level window owned by the application's window,
 // built from its stored description. Its stored place and size are those of its outer frame on
 // the screen; its background is the colour of button faces; its controls take its font. It
-// paints the controls that have no window of their own, keeps the keyboard focus of its
-// controls across activations, and closing the main form ends the program. As the dialog manager
-// expects of a dialog, a button that takes the focus becomes the default push button, so that
-// Enter presses it however the focus got there. A form smaller than its controls scrolls.
+// keeps the keyboard focus of its controls across activations, and closing the main form ends the
+// program. As the dialog manager expects of a dialog, a button that takes the focus becomes the
+// default push button, so that Enter presses it however the focus got there. A form smaller than
+// its controls scrolls.
 #pragma once
 
 #include <vector>
@@ -51,7 +51,6 @@ class TForm : public TWinControl {
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void OnPaint();
   void OnActivate(bool active);
   void SetFont(const StoredFont& font);
   void OnDpiChanged(int dpi, const RECT& suggested);
