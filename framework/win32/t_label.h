@@ -9,8 +9,6 @@ class TForm;
 
 class TLabel : public TWinControl {
  public:
-  static constexpr const char* kClassName = "TLabel";
-
   explicit TLabel(TForm& form);
   ~TLabel() override;
 
@@ -21,9 +19,6 @@ class TLabel : public TWinControl {
   // The control that the label names (Designer's buddy); false for an object that cannot take
   // the focus.
   bool SetFocusControl(TObject* control);
-
-  // "text" (the caption) and "AutoSize", besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
 
   // Sizes the label to its caption, keeping its top-left corner.
   void AdjustBounds();
