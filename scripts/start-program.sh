@@ -50,6 +50,25 @@ display_reachable() {
 
 display_named() { [ "${ARRAYS_VNC:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
 
+# Whether the program finds a session bus: the one named, or the user's at its usual place.
+session_bus_reachable() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]
+}
+
+# Without one, D-Bus would start a bus for the display (dbus-launch --autolaunch) that stays as
+# long as the display does. The program gets a bus of its own instead, through which its
+# accessibility still reaches a screen reader's bus. The kernel ends the bus when this process
+# ends, the program's once it runs in this one's place, and the bus then removes its socket from
+# the temporary folder. Should the bus not come up, the program goes without one.
+start_own_session_bus() {
+  local bus
+  exec {bus}< <(exec setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
+    --address="unix:tmpdir=${TMPDIR:-/tmp}" --print-address=3 3>&1 >/dev/null 2>&1)
+  read -r -t 30 DBUS_SESSION_BUS_ADDRESS <&"$bus" || DBUS_SESSION_BUS_ADDRESS="disabled:"
+  exec {bus}<&-
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 if display_named && ! display_reachable; then
   echo "Cannot reach the display" \
     "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
@@ -59,7 +78,10 @@ fi
 [ "$program" != --check ] || exit 0
 
 if [ "${ARRAYS_VNC:-}" != 1 ]; then
-  display_named && exec "$program" "$@"
+  if display_named; then
+    session_bus_reachable || start_own_session_bus
+    exec "$program" "$@"
+  fi
   echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set): serving the window through" \
     "VNC, to this machine only."
 fi
