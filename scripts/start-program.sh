@@ -4,9 +4,10 @@
 #   scripts/start-program.sh PROGRAM [ARGUMENT...]
 #   scripts/start-program.sh --check    only the check that a display named is reachable
 #
-# With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there; a display that is named but
-# cannot be reached gets one line and exit code 1. Without one, or with ARRAYS_VNC=1, the window
-# is served to VNC viewers instead, on a private virtual X display (scripts/private-display.sh):
+# With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there, with a session bus of its
+# own where there is none; a display that is named but cannot be reached gets one line and exit
+# code 1. Without one, or with ARRAYS_VNC=1, the window is served to VNC viewers instead, on a
+# private virtual X display (scripts/private-display.sh):
 # - the display takes only clients that hold the X authority cookie made for the run, so other
 #   users of the machine can neither watch nor type into it;
 # - x11vnc listens on the loopback address only, on the first free port from 5900 (or on
