@@ -42,7 +42,6 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void keyboardSearch(const QString& search) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -62,7 +61,6 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   void ApplyCounts();
   void ApplySizes();
   void ApplyOptions();
-  void UpdateScrollBars();
   // The width of the line after each column (goVertLine) and after each row (goHorzLine); 0 where
   // there is none.
   int ColumnLine() const;

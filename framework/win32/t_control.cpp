@@ -4,13 +4,7 @@
 #include "framework/common/event_dispatch.h"
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  InvalidateArea();
   bounds_ = {left, top, left + width, top + height};
-  InvalidateArea();
-}
-
-void TControl::InvalidateArea() const {
-  if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &bounds_, TRUE);
 }
 
 void TControl::SetStoredBounds(int left, int top, int width, int height) {

@@ -1,6 +1,6 @@
 // The base of what stands on a form. A TControl has a place and size and what a screen reader
-// says of it; a TWinControl has a window of its own, whose messages go to its WindowProc, and a
-// control without one (a label) is painted by its form.
+// says of it; a TWinControl has a window of its own, whose messages go to its WindowProc when it
+// is of the framework's own class.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +14,6 @@ class TControl : public TComponent {
  public:
   TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
 
-  TWinControl* Parent() const { return parent_; }
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
   int Width() const { return bounds_.right - bounds_.left; }
@@ -38,8 +37,6 @@ class TControl : public TComponent {
 
  protected:
   const RECT& StoredBounds() const { return stored_bounds_; }
-  // Repaints the control's area of its parent.
-  void InvalidateArea() const;
 
  private:
   TWinControl* parent_;

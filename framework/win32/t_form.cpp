@@ -122,9 +122,6 @@ void TForm::Loaded() {
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      OnPaint();
-      return 0;
     case WM_COMMAND:
       // A button's click reaches its handler through the window procedure of its form.
       if (lparam && HIWORD(wparam) == BN_CLICKED) {
@@ -209,16 +206,6 @@ void TForm::SetDefaultButton(HWND button) {
   if (default_button_) SendMessageW(default_button_, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   default_button_ = button;
   if (button) SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
-void TForm::OnPaint() {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(Handle(), &paint);
-  SetWindowOrgEx(dc, scroll_.x, scroll_.y, nullptr);
-  for (TControl* control : controls_) {
-    if (auto* label = dynamic_cast<TLabel*>(control)) label->Paint(dc);
-  }
-  EndPaint(Handle(), &paint);
 }
 
 // The focus goes back to the control that had it when the form was left; when the form is

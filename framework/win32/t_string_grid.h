@@ -63,9 +63,9 @@ class TStringGrid : public TWinControl, public GridSettings {
   LRESULT OnGetObject(WPARAM flags, LPARAM object);
 
   // The lengths the grid measures with: its stored ones at its form's dpi.
-  int ColumnWidth() const { return Scale()(default_col_width_); }
-  int RowHeight() const { return Scale()(default_row_height_); }
   int LineWidth() const { return Scale()(grid_line_width_); }
+  // Where the cell of `column` and `row` starts in the client area.
+  POINT Boundary(int column, int row) const;
   int TextOffset() const;  // of a cell's text from the cell's corner, right and down
 
   void OpenEditor(EditorStart start);
