@@ -7,7 +7,10 @@
 #
 # Usage: scripts/bench-startup.sh [build directory]; scripts/bench.sh builds and calls it.
 # STARTUP_ROUNDS (default 60) and STARTUP_RUNS (runs per program and round, default 5) tune it,
-# STARTUP_PLATFORMS (default "x11 wayland") picks the displays.
+# STARTUP_PLATFORMS (default "x11 wayland") picks the displays. STARTUP_ACCESSIBILITY_BUS=1 starts
+# the session's accessibility bus first, as GNOME's and KDE's sessions do, with the desktop's
+# accessibility status off: a program that keeps its accessibility bridge ready then joins it as it
+# starts, which a Qt program that reads the status alone does not.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
@@ -93,6 +96,10 @@ measure() {
 
 mkdir -p "$results"
 export XDG_RUNTIME_DIR="$scratch"
+if [ "${STARTUP_ACCESSIBILITY_BUS:-0}" = 1 ]; then
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
+fi
 for platform in ${STARTUP_PLATFORMS:-x11 wayland}; do
   case "$platform" in
     x11)
