@@ -21,7 +21,7 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lpa
 
 }  // namespace
 
-TButton::TButton(TForm& form) : TWinControl(&form, &form) {
+TButton::TButton(TForm& form) : TControl(&form, &form) {
   CreateHandle(0, L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, form.Handle(),
                form.NextChildId());
   SetWindowSubclass(Handle(), ButtonProc, kFocusSubclass, 0);
@@ -34,12 +34,4 @@ void TButton::SetCaption(const String& caption) {
 
 void TButton::Click() {
   if (on_click_) on_click_(this);
-}
-
-SettingResult TButton::ApplySetting(const StoredSetting& setting) {
-  if (setting.name != "text") return TWinControl::ApplySetting(setting);
-  const auto* text = StoredAs<String>(setting);
-  if (!text) return SettingResult::kUnfitValue;
-  SetCaption(*text);
-  return SettingResult::kApplied;
 }

@@ -1,70 +1,48 @@
-// The base of what stands on a form. A TControl has a place and size and takes the settings
-// that every control of a stored description may hold; a TWinControl has a window of its own,
-// whose messages go to its WindowProc, and a control without one (a label) is painted by its
-// form. A control class joins the form builder by overriding ApplySetting for its own settings
-// and by being listed in form_builder_platform.cpp.
+// The base of what stands on a form, and of the form: a window with a place and size and what a
+// screen reader says of it, whose messages go to its WindowProc when it is of the framework's own
+// class.
 #pragma once
 
 #include <windows.h>
 
-#include "framework/common/form_description.h"
 #include "framework/win32/dpi_scale.h"
 #include "framework/win32/t_component.h"
 
-class TWinControl;
-
 class TControl : public TComponent {
  public:
-  TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
+  TControl(TComponent* owner, TControl* parent) : TComponent(owner), parent_(parent) {}
+  ~TControl() override;
 
-  TWinControl* Parent() const { return parent_; }
+  HWND Handle() const { return handle_; }
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
   int Width() const { return bounds_.right - bounds_.left; }
   int Height() const { return bounds_.bottom - bounds_.top; }
   const RECT& BoundsRect() const { return bounds_; }
-  virtual void SetBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
+  // The place and size as the description stores them, at 96 dpi; the control stands at them
+  // scaled.
+  void SetStoredBounds(int left, int top, int width, int height);
   const String& AccessibleName() const { return accessible_name_; }
+  void SetAccessibleName(const String& name) { accessible_name_ = name; }
   const String& AccessibleDescription() const { return accessible_description_; }
-
-  // One stored setting: the place and size ("geometry", "Left", "Top") and the accessible name
-  // and description; each class adds its own.
-  virtual SettingResult ApplySetting(const StoredSetting& setting);
+  void SetAccessibleDescription(const String& description) {
+    accessible_description_ = description;
+  }
 
   // The scale of the control's form, by which stored lengths become pixels.
   virtual DpiScale Scale() const;
   // The form's dpi has changed: the control takes its stored place and size at the new scale.
   virtual void ScaleChanged();
 
- protected:
-  // The place and size as the description stores them, at 96 dpi; the control stands at them
-  // scaled.
-  const RECT& StoredBounds() const { return stored_bounds_; }
-  void SetStoredBounds(int left, int top, int width, int height);
-  // Repaints the control's area of its parent.
-  void InvalidateArea() const;
-
- private:
-  TWinControl* parent_;
-  RECT bounds_{};
-  RECT stored_bounds_{};
-  String accessible_name_;
-  String accessible_description_;
-};
-
-class TWinControl : public TControl {
- public:
-  TWinControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {}
-  ~TWinControl() override;
-
-  HWND Handle() const { return handle_; }
-  void SetBounds(int left, int top, int width, int height) override;
-
   // The window class of the framework's own windows, registered once; messages of its windows
   // go to WindowProc.
   static const wchar_t* RegisterWindowClass(const wchar_t* name, HBRUSH background, HICON icon);
 
  protected:
+  const RECT& StoredBounds() const { return stored_bounds_; }
+  // Sets the place and size that the control stands at, its window left where it is.
+  void SetBoundsOnly(const RECT& bounds) { bounds_ = bounds; }
   // Makes the window; a window of the framework's own class is tied to this object.
   void CreateHandle(DWORD extended_style, const wchar_t* window_class, DWORD style, HWND parent,
                     HMENU id_or_menu);
@@ -76,10 +54,10 @@ class TWinControl : public TControl {
   static LRESULT CALLBACK StandardWindowProc(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam);
 
+  TControl* parent_;
   HWND handle_ = nullptr;
+  RECT bounds_{};
+  RECT stored_bounds_{};
+  String accessible_name_;
+  String accessible_description_;
 };
-
-template <class Value>
-const Value* StoredAs(const StoredSetting& setting) {
-  return std::get_if<Value>(&setting.value);
-}
