@@ -100,7 +100,8 @@ void TStringGrid::AnnounceWrittenRows() {
     for (int column = 0; column < col_count_; ++column) texts.push_back(Cells(column, row));
   announcement_ = QString::fromStdString(RowAnnouncement(accessibleName().toStdString(), texts));
   QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
-  const int child = grid ? static_cast<GridAccessible*>(grid)->AnnouncementIndex() : -1;
+  const auto* table = dynamic_cast<GridAccessible*>(grid);
+  const int child = table ? table->AnnouncementIndex() : -1;
   if (child < 0) return;
   QAccessibleEvent renamed(this, QAccessible::NameChanged);
   renamed.setChild(child);
