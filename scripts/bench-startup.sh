@@ -28,11 +28,12 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 scratch="$(mktemp -d)"
+sway_runtime="$(mktemp -d)"  # beside the scratch folder, which sway running as nobody cannot enter
 server_pids=()
 clean_up() {
   local pid
   for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
+  rm -rf "$scratch" "$sway_runtime"
 }
 trap clean_up EXIT
 
@@ -74,8 +75,7 @@ start_wayland() {
 # root it runs as nobody, in a runtime directory of its own; the programs keep theirs.
 start_sway() {
   unset DISPLAY QT_QPA_PLATFORM
-  local runtime="$scratch/sway" as_user=()
-  mkdir -m 0700 "$runtime"
+  local runtime="$sway_runtime" as_user=()
   printf 'xwayland disable\n' >"$runtime/config"
   if [ "$(id -u)" = 0 ]; then
     chown nobody: "$runtime"

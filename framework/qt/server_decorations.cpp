@@ -13,7 +13,7 @@
 
 namespace {
 
-// Set by the user, each of these holds as it is.
+// What the user sets of these holds as it is.
 constexpr std::array kUserChoices = {"QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_DECORATION",
                                      "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION",
                                      "QT_WAYLAND_SHELL_INTEGRATION"};
@@ -101,20 +101,27 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  bool Connected() const { return display_ != nullptr; }
+  wl_proxy* Display() const { return reinterpret_cast<wl_proxy*>(display_); }
   bool RoundTrip() { return client_.roundtrip(display_) >= 0; }
 
-  // Sends a request to `target` that makes an object of `made` (null: makes none); false when the
-  // object could not be made.
-  template <class... Arguments>
-  bool Request(wl_proxy* target, std::uint32_t opcode, const wl_interface* made, wl_proxy** result,
-               Arguments... arguments) {
-    wl_proxy* const proxy = client_.marshal(target, opcode, made, 1, 0, arguments...);
-    if (!made) return true;
-    if (proxy) proxies_[count_++] = proxy;
-    if (result) *result = proxy;
-    return proxy != nullptr;
+  // The object of `interface` that request `opcode` of `target` makes, its first argument, with
+  // `object` as the second where given; null where it could not be made or `target` is null.
+  wl_proxy* Make(wl_proxy* target, std::uint32_t opcode, const wl_interface* interface) {
+    return Keep(target ? client_.marshal(target, opcode, interface, 1, 0, nullptr) : nullptr);
   }
+  wl_proxy* Make(wl_proxy* target, std::uint32_t opcode, const wl_interface* interface,
+                 wl_proxy* object) {
+    return Keep(target && object ? client_.marshal(target, opcode, interface, 1, 0, nullptr, object)
+                                 : nullptr);
+  }
+  wl_proxy* Bind(wl_proxy* registry, std::uint32_t name, const wl_interface* interface) {
+    return Keep(client_.marshal(registry, WL_REGISTRY_BIND, interface, 1, 0, name, interface->name,
+                                1u, nullptr));
+  }
+  void Send(wl_proxy* target, std::uint32_t opcode) {
+    client_.marshal(target, opcode, nullptr, 1, 0);
+  }
+
   // Calls the functions of `listener`, a table in the order of the events of `proxy`'s interface.
   template <class Listener>
   bool Listen(wl_proxy* proxy, const Listener& listener, void* data) {
@@ -122,12 +129,16 @@ class Connection {
     return client_.add_listener(
                proxy, reinterpret_cast<void (**)()>(const_cast<Listener*>(&listener)), data) == 0;
   }
-  wl_proxy* Display() const { return reinterpret_cast<wl_proxy*>(display_); }
 
  private:
+  wl_proxy* Keep(wl_proxy* proxy) {
+    if (proxy) proxies_[count_++] = proxy;
+    return proxy;
+  }
+
   const Client& client_;
   wl_display* display_;
-  std::array<wl_proxy*, 8> proxies_{};
+  std::array<wl_proxy*, 8> proxies_{};  // as many as are made below
   std::size_t count_ = 0;
 };
 
@@ -153,49 +164,31 @@ constexpr DecorationListener kDecorationListener = {[](void* data, wl_proxy*, st
   *static_cast<std::optional<std::uint32_t>*>(data) = mode;
 }};
 
-// The compositor's answer for an unmapped toplevel that leaves the choice to it. A compositor
-// that does not list the protocol draws no frames.
+// The compositor's answer for an unmapped toplevel that leaves the choice to it, as Qt's windows
+// do. A compositor that does not list the protocol draws no frames.
 bool CompositorDrawsFrames(const Client& client) {
   Connection connection(client);
-  if (!connection.Connected()) return false;
-  wl_proxy* registry = nullptr;
-  if (!connection.Request(connection.Display(), WL_DISPLAY_GET_REGISTRY, client.registry, &registry,
-                          nullptr)) {
-    return false;
-  }
+  wl_proxy* const registry =
+      connection.Make(connection.Display(), WL_DISPLAY_GET_REGISTRY, client.registry);
   Globals globals;
-  if (!connection.Listen(registry, kRegistryListener, &globals) || !connection.RoundTrip() ||
-      !globals.compositor || !globals.wm_base || !globals.manager) {
+  if (!registry || !connection.Listen(registry, kRegistryListener, &globals) ||
+      !connection.RoundTrip() || !globals.compositor || !globals.wm_base || !globals.manager) {
     return false;
   }
-  const auto bind = [&](std::uint32_t name, const wl_interface* interface) {
-    wl_proxy* bound = nullptr;
-    connection.Request(registry, WL_REGISTRY_BIND, interface, &bound, name, interface->name, 1u,
-                       nullptr);
-    return bound;
-  };
-  wl_proxy* const compositor = bind(globals.compositor, client.compositor);
-  wl_proxy* const wm_base = bind(globals.wm_base, &kWmBase);
-  wl_proxy* const manager = bind(globals.manager, &kManager);
-  wl_proxy* surface = nullptr;
-  wl_proxy* xdg_surface = nullptr;
-  wl_proxy* toplevel = nullptr;
-  wl_proxy* decoration = nullptr;
+  wl_proxy* const surface =
+      connection.Make(connection.Bind(registry, globals.compositor, client.compositor),
+                      WL_COMPOSITOR_CREATE_SURFACE, client.surface);
+  wl_proxy* const xdg_surface = connection.Make(
+      connection.Bind(registry, globals.wm_base, &kWmBase), kGetXdgSurface, &kXdgSurface, surface);
+  wl_proxy* const decoration =
+      connection.Make(connection.Bind(registry, globals.manager, &kManager), kGetToplevelDecoration,
+                      &kDecoration, connection.Make(xdg_surface, kGetToplevel, &kToplevel));
   std::optional<std::uint32_t> mode;
-  if (!compositor || !wm_base || !manager ||
-      !connection.Request(compositor, WL_COMPOSITOR_CREATE_SURFACE, client.surface, &surface,
-                          nullptr) ||
-      !connection.Request(wm_base, kGetXdgSurface, &kXdgSurface, &xdg_surface, nullptr, surface) ||
-      !connection.Request(xdg_surface, kGetToplevel, &kToplevel, &toplevel, nullptr) ||
-      !connection.Request(manager, kGetToplevelDecoration, &kDecoration, &decoration, nullptr,
-                          toplevel) ||
-      !connection.Listen(decoration, kDecorationListener, &mode)) {
-    return false;
-  }
-  connection.Request(decoration, kUnsetMode, nullptr, nullptr);
+  if (!decoration || !connection.Listen(decoration, kDecorationListener, &mode)) return false;
+  connection.Send(decoration, kUnsetMode);
   // The first commit without a buffer asks for the toplevel's first configure, which carries the
-  // mode; a compositor may send it only after the round trip's answer.
-  connection.Request(surface, WL_SURFACE_COMMIT, nullptr, nullptr);
+  // mode; a compositor may send it only after answering the round trip.
+  connection.Send(surface, WL_SURFACE_COMMIT);
   for (int round = 0; round < 2 && !mode; ++round) {
     if (!connection.RoundTrip()) return false;
   }

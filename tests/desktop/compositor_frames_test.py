@@ -81,6 +81,19 @@ def sway_windows(pid):
     return found
 
 
+def settled_sway_window(pid, title):
+    """The window titled `title` of process `pid` in sway's tree once sway has given it its border,
+    which comes a moment after the window shows there; else as it stands at the time limit."""
+    deadline = time.monotonic() + TIMEOUT
+    window = None
+    while time.monotonic() < deadline:
+        window = next((w for w in sway_windows(pid) if w["name"] == title), window)
+        if window and window["border"] != "none":
+            break
+        time.sleep(0.05)
+    return window
+
+
 class CompositorFrames(unittest.TestCase):
     def start(self, settings=None):
         program = Program(settings or {})
@@ -95,7 +108,8 @@ class CompositorFrames(unittest.TestCase):
         self.assertIsNone(OPENGL_DRIVER.search(mappings), "an OpenGL driver is mapped")
         # Qt asks the compositor to choose and is answered: the compositor draws the frame.
         self.assertRegex(program.requests(), r"zxdg_toplevel_decoration_v1@\d+\.configure\(2\)")
-        [window] = wait_for(lambda: sway_windows(program.process.pid), "the window in sway")
+        window = settled_sway_window(program.process.pid, "Form1")
+        self.assertIsNotNone(window, "the window is not in sway's tree")
         self.assertEqual(window["border"], "normal")  # sway's title bar and border
         self.assertEqual(window["name"], "Form1")
         self.assertEqual(window["app_id"], "io.github.arrays.Arrays")
@@ -103,14 +117,13 @@ class CompositorFrames(unittest.TestCase):
     @unittest.skipUnless(COMPOSITOR == "sway", "the compositor draws no frames")
     def test_error_box_has_the_compositors_frame_and_the_window_for_its_parent(self):
         program = self.start()
-        wait_for(lambda: sway_windows(program.process.pid), "the window in sway")
+        self.assertIsNotNone(settled_sway_window(program.process.pid, "Form1"))
         # A letter in the first cell, then the button (F6 twice), pressed.
         subprocess.run(["wtype", "x", "-k", "F6", "-k", "F6", "-k", "Return"], check=True)
-        windows = wait_for(lambda: [w for w in sway_windows(program.process.pid)
-                                    if w["name"] != "Form1"], "the error box in sway")
-        self.assertEqual([(w["name"], w["border"], w["type"]) for w in windows],
-                         [("arrays", "normal", "floating_con")])
-        self.assertEqual(windows[0]["app_id"], "io.github.arrays.Arrays")
+        box = settled_sway_window(program.process.pid, "arrays")
+        self.assertIsNotNone(box, "the error box is not in sway's tree")
+        self.assertEqual((box["border"], box["type"], box["app_id"]),
+                         ("normal", "floating_con", "io.github.arrays.Arrays"))
         toplevels = re.findall(r"get_toplevel\(new id xdg_toplevel@(\d+)\)", program.requests())
         self.assertEqual(len(toplevels), 2)
         self.assertIn(f"xdg_toplevel@{toplevels[1]}.set_parent(xdg_toplevel@{toplevels[0]})",

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPalette>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QTest>
 #include <QWindow>
 
