@@ -56,9 +56,10 @@ std::optional<Client> LoadedClient() {
   return client;
 }
 
-// The requests and events of xdg-shell and xdg-decoration at version 1, up to the last request
-// used here and with every event. Received objects are none, so no argument names its interface.
-// Not const, as libwayland's tables take them; nothing writes to it.
+// The requests and events of xdg-shell and xdg-decoration at version 1, as their protocol files
+// define them: the requests up to the last one used here, every event. wayland-scanner's tables
+// would name libwayland's own, which only a linked library gives. No event here brings an object,
+// so no argument needs its interface; wl_message takes the empty list as writable, nothing writes.
 const wl_interface* no_types[2] = {};
 constexpr wl_message kWmBaseRequests[] = {{"destroy", "", no_types},
                                           {"create_positioner", "n", no_types},
