@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <memory>
@@ -58,6 +57,8 @@ TStringGrid::TStringGrid(QWidget* parent)
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
   setCornerButtonEnabled(false);
+  // Scrolling by whole cells, the view shows a scroll bar on an axis only while not all cells fit
+  // on it and there is another cell to scroll to: none for a single row cut by the grid's height.
   connect(delegate_, &GridCellDelegate::TabPressed, this, &TStringGrid::OnEditorTab);
   // The focus may leave the grid from its editor, which the grid's own focus events miss.
   connect(delegate_, &QAbstractItemDelegate::closeEditor, viewport(),
@@ -89,10 +90,6 @@ void TStringGrid::SettingsChanged(Change change) {
   }
 }
 
-void TStringGrid::Loaded() const {
-  RefuseWhatIsNotHonoured(window()->objectName().toStdString(), objectName().toStdString());
-}
-
 int TStringGrid::Col() const { return currentIndex().column(); }
 
 bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }
@@ -120,7 +117,6 @@ void TStringGrid::ApplySizes() {
   // A section holds the cell and the grid line that follows it.
   horizontalHeader()->setDefaultSectionSize(default_col_width_ + ColumnLine());
   verticalHeader()->setDefaultSectionSize(default_row_height_ + RowLine());
-  UpdateScrollBars();
 }
 
 void TStringGrid::ApplyOptions() {
@@ -129,28 +125,6 @@ void TStringGrid::ApplyOptions() {
   setSelectionMode(HasOption(options_, goRangeSelect) ? ContiguousSelection : SingleSelection);
   setTabKeyNavigation(HasOption(options_, goTabs));
   ApplySizes();
-}
-
-// A scroll bar shows on an axis only while not all cells fit on it, and only where there is
-// more than one cell to scroll to.
-void TStringGrid::UpdateScrollBars() {
-  const int edge = 2 * frameWidth();
-  const int area_width = width() - edge;
-  const int area_height = height() - edge;
-  const int cells_width = col_count_ * horizontalHeader()->defaultSectionSize();
-  const int cells_height = row_count_ * verticalHeader()->defaultSectionSize();
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-
-  bool horizontal = col_count_ > 1 && cells_width > area_width;
-  bool vertical = row_count_ > 1 && cells_height > area_height - (horizontal ? bar : 0);
-  if (vertical && !horizontal) horizontal = col_count_ > 1 && cells_width > area_width - bar;
-
-  const auto policy = [](bool shown) {
-    return shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-  };
-  if (horizontalScrollBarPolicy() != policy(horizontal))
-    setHorizontalScrollBarPolicy(policy(horizontal));
-  if (verticalScrollBarPolicy() != policy(vertical)) setVerticalScrollBarPolicy(policy(vertical));
 }
 
 void TStringGrid::FocusCell(int column, int row) {
@@ -309,11 +283,6 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     return;
   }
   QTableView::mouseDoubleClickEvent(event);
-}
-
-void TStringGrid::resizeEvent(QResizeEvent* event) {
-  QTableView::resizeEvent(event);
-  UpdateScrollBars();
 }
 
 void TStringGrid::keyboardSearch(const QString& /*search*/) {

@@ -62,8 +62,7 @@ void TForm::UpdateScrollBars() {
   ScrollTo(ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT));
 }
 
-// Moves the view to the position, kept inside the bars' ranges: the windowed controls move, and
-// the form's own painting (the labels) follows.
+// Moves the view to the position, kept inside the bars' ranges: the controls' windows move.
 void TForm::ScrollTo(int x, int y) {
   for (const int bar : {SB_HORZ, SB_VERT}) {
     SCROLLINFO info{};

@@ -4,13 +4,7 @@
 #include "framework/common/event_dispatch.h"
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  InvalidateArea();
   bounds_ = {left, top, left + width, top + height};
-  InvalidateArea();
-}
-
-void TControl::InvalidateArea() const {
-  if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &bounds_, TRUE);
 }
 
 void TControl::SetStoredBounds(int left, int top, int width, int height) {
@@ -24,32 +18,6 @@ DpiScale TControl::Scale() const { return parent_ ? parent_->Scale() : DpiScale(
 void TControl::ScaleChanged() {
   const RECT& stored = stored_bounds_;
   SetStoredBounds(stored.left, stored.top, stored.right - stored.left, stored.bottom - stored.top);
-}
-
-SettingResult TControl::ApplySetting(const StoredSetting& setting) {
-  const RECT& stored = stored_bounds_;
-  const int width = stored.right - stored.left;
-  const int height = stored.bottom - stored.top;
-  if (setting.name == "geometry") {
-    const auto* rect = StoredAs<StoredRect>(setting);
-    if (!rect) return SettingResult::kUnfitValue;
-    SetStoredBounds(rect->left, rect->top, rect->width, rect->height);
-  } else if (setting.name == "Left" || setting.name == "Top") {
-    const auto* value = StoredAs<std::int32_t>(setting);
-    if (!value) return SettingResult::kUnfitValue;
-    if (setting.name == "Left") {
-      SetStoredBounds(*value, stored.top, width, height);
-    } else {
-      SetStoredBounds(stored.left, *value, width, height);
-    }
-  } else if (setting.name == "accessibleName" || setting.name == "accessibleDescription") {
-    const auto* text = StoredAs<String>(setting);
-    if (!text) return SettingResult::kUnfitValue;
-    (setting.name == "accessibleName" ? accessible_name_ : accessible_description_) = *text;
-  } else {
-    return SettingResult::kUnknownSetting;
-  }
-  return SettingResult::kApplied;
 }
 
 // The child objects go first, while the windows they hold still exist: destroying this window

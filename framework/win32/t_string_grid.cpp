@@ -11,6 +11,7 @@
 
 #include "core/exception.h"
 #include "framework/common/cell_place.h"
+#include "framework/common/cell_text_layout.h"
 #include "framework/common/event_dispatch.h"
 #include "framework/common/tab_wrap.h"
 #include "framework/win32/clipboard.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr UINT_PTR kEditorSubclass = 1;
-// A cell's text starts 2 pixels right of and below its corner, at 96 dpi.
-constexpr int kTextOffset = 2;
 
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -59,7 +58,7 @@ std::size_t TStringGrid::Index(int column, int row) const { return cells_.Index(
 String TStringGrid::Cells(int column, int row) const { return cells_.Get(column, row); }
 
 void TStringGrid::SetCells(int column, int row, const String& text) {
-  cells_.Set(column, row, text);
+  if (!cells_.Set(column, row, text)) return;  // the same text: nothing to repaint or announce
   InvalidateCell(column, row);
   NotifyTextChanged(column, row);
 }
@@ -82,15 +81,6 @@ void TStringGrid::SettingsChanged(Change change) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
-  const SettingResult result = ApplyGridSetting(setting);
-  return result == SettingResult::kUnknownSetting ? TWinControl::ApplySetting(setting) : result;
-}
-
-void TStringGrid::Loaded() const {
-  RefuseWhatIsNotHonoured(Owner() ? Owner()->Name() : "", Name());
-}
-
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell
 // inside the grid.
 void TStringGrid::ApplyCounts() {
@@ -106,7 +96,7 @@ void TStringGrid::ApplyCounts() {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-int TStringGrid::TextOffset() const { return Scale()(kTextOffset); }
+int TStringGrid::TextOffset() const { return Scale()(kCellTextOffset); }
 
 void TStringGrid::ScaleChanged() {
   TWinControl::ScaleChanged();
@@ -116,18 +106,38 @@ void TStringGrid::ScaleChanged() {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
+// The cells, each followed by its line, fill the client area in their stored proportions: each
+// boundary stands where it stood at 96 dpi, as a share of the area, so that the rounding of a
+// scale leaves no strip after the last cell. The system's sunken edge, which does not scale, is
+// no part of that area.
+POINT TStringGrid::Boundary(int column, int row) const {
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(Handle(), &outer);
+  GetClientRect(Handle(), &client);
+  const auto at = [this](int count, int stored_pitch, int length, int stored_length) {
+    const int stored = count * stored_pitch;
+    return stored_length > 0 ? MulDiv(stored, length, stored_length) : Scale()(stored);
+  };
+  const RECT& stored = StoredBounds();
+  const int edge_x = (outer.right - outer.left) - client.right;
+  const int edge_y = (outer.bottom - outer.top) - client.bottom;
+  return POINT{at(column, default_col_width_ + grid_line_width_, client.right,
+                  stored.right - stored.left - edge_x),
+               at(row, default_row_height_ + grid_line_width_, client.bottom,
+                  stored.bottom - stored.top - edge_y)};
+}
+
 RECT TStringGrid::CellRect(int column, int row) const {
-  const int width = ColumnWidth();
-  const int height = RowHeight();
-  const int left = column * (width + LineWidth());
-  const int top = row * (height + LineWidth());
-  return RECT{left, top, left + width, top + height};
+  const POINT start = Boundary(column, row);
+  const POINT end = Boundary(column + 1, row + 1);
+  return RECT{start.x, start.y, end.x - LineWidth(), end.y - LineWidth()};
 }
 
 bool TStringGrid::HitCell(POINT point, int& column, int& row) const {
   if (point.x < 0 || point.y < 0) return false;
-  column = point.x / (ColumnWidth() + LineWidth());
-  row = point.y / (RowHeight() + LineWidth());
+  for (column = 0; column < col_count_ && Boundary(column + 1, 0).x <= point.x;) ++column;
+  for (row = 0; row < row_count_ && Boundary(0, row + 1).y <= point.y;) ++row;
   return column < col_count_ && row < row_count_;
 }
 
@@ -206,9 +216,9 @@ void TStringGrid::OpenEditor(EditorStart start) {
 // Over the focused cell, its text where the cell's own text stands.
 void TStringGrid::PlaceEditor() {
   const RECT cell = CellRect(col_, row_);
-  const int height = std::max(0, RowHeight() - TextOffset());
-  SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + TextOffset(), ColumnWidth(), height,
-               SWP_SHOWWINDOW);
+  const int height = std::max(0, static_cast<int>(cell.bottom - cell.top) - TextOffset());
+  SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + TextOffset(), cell.right - cell.left,
+               height, SWP_SHOWWINDOW);
 }
 
 void TStringGrid::CloseEditor() {
@@ -221,7 +231,9 @@ void TStringGrid::CloseEditor() {
 
 void TStringGrid::StoreEditorText() {
   if (!editor_open_ || loading_editor_) return;
-  too_long_notice_.clear();  // what is typed stands in place of the text too long to edit
+  // What is typed stands in place of the text too long to edit, and the tip that said so goes.
+  if (!too_long_notice_.empty() && tips_) SendMessageW(tips_.get(), TTM_POP, 0, 0);
+  too_long_notice_.clear();
   const int length = GetWindowTextLengthW(editor_.get());
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(editor_.get(), text.data(), length + 1);

@@ -247,34 +247,13 @@ TEST_P(Win32Look, PartStandsOutFromAPlainCell) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, Win32Look, testing::ValuesIn(cases::kLookRules), CaseName{});
 
-// The tip the grid shows while the mouse rests on a cell, once its delay has passed; empty when
-// none shows.
-std::wstring TipOver(GridWindow& window, TStringGrid& grid, int column) {
-  window.MoveMouseTo(grid, column);
-  for (int wait = 0; wait < 100; ++wait) {
-    HWND tip = nullptr;
-    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))) {
-      TTTOOLINFOW tool{};
-      tool.cbSize = TTTOOLINFOW_V2_SIZE;
-      const bool current =
-          SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-      if (!current || tool.hwnd != grid.Handle() || !IsWindowVisible(tip)) continue;
-      wchar_t text[2048] = {};
-      GetWindowTextW(tip, text, 2048);
-      if (*text) return text;
-    }
-    window.Pump();
-  }
-  return L"";
-}
-
 TEST_F(Win32Grid, ACutCellShowsItsWholeTextAsATipWhereTheMouseRests) {
   TypeInto(1, "-2147483648");
   TypeInto(2, "12");
-  EXPECT_EQ(TipOver(window_, window_.StringGrid1(), 2), L"") << "a text that shows whole";
-  EXPECT_EQ(TipOver(window_, window_.StringGrid1(), 1), L"-2147483648");
+  EXPECT_EQ(window_.TipOver(window_.StringGrid1(), 2), L"") << "a text that shows whole";
+  EXPECT_EQ(window_.TipOver(window_.StringGrid1(), 1), L"-2147483648");
   window_.StringGrid2().SetCells(3, 0, "-2147483646");
-  EXPECT_EQ(TipOver(window_, window_.StringGrid2(), 3), L"-2147483646");
+  EXPECT_EQ(window_.TipOver(window_.StringGrid2(), 3), L"-2147483646");
 }
 
 // Reads the grid as a screen reader does, through the object its window answers WM_GETOBJECT with.
@@ -351,6 +330,36 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   result->Release();
 }
 
+// The labels are static text, named by their captions and described as the form says.
+TEST_F(Win32GridAccessibility, LabelsAreStaticTextNamedByTheirCaptions) {
+  struct Label {
+    const TLabel* label;
+    const char* caption;
+    const char* description;
+  };
+  for (const auto& [label, caption, description] :
+       {Label{window_.Form().Label1, "Исходный массив:", "Подпись к таблице исходного массива"},
+        Label{window_.Form().Label2, "Искомый массив:", "Подпись к таблице искомого массива"}}) {
+    SCOPED_TRACE(caption);
+    EXPECT_EQ(GetParent(label->Handle()), window_.Form().Handle()) << "not among the form's";
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(label->Handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible), reinterpret_cast<void**>(&object)),
+              S_OK);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    ASSERT_EQ(object->get_accRole(self, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
+    EXPECT_EQ(Name(*object, CHILDID_SELF), caption);
+    EXPECT_EQ(Description(*object, CHILDID_SELF), description);
+    object->Release();
+  }
+}
+
 TEST_F(Win32GridAccessibility, TheOpenEditorIsNamedAfterItsGridAndColumn) {
   window_.Key(VK_TAB);
   window_.Type("7");
@@ -420,6 +429,20 @@ TEST_F(Win32GridEvents, EveryNewCellTextIsAnnouncedAsNameAndValueChange) {
   window_.Pump();
   EXPECT_TRUE(Heard(EVENT_OBJECT_NAMECHANGE, window_.StringGrid2(), 5));
   EXPECT_TRUE(Heard(EVENT_OBJECT_VALUECHANGE, window_.StringGrid2(), 5));
+}
+
+// A cell given the text it holds is neither painted again nor announced.
+TEST_F(Win32GridEvents, TheSameTextAgainChangesNothing) {
+  ASSERT_NE(hook_, nullptr);
+  TStringGrid& result = window_.StringGrid2();
+  result.SetCells(4, 0, "10");
+  window_.Pump();
+  events_.clear();
+  result.SetCells(4, 0, "10");
+  EXPECT_FALSE(GetUpdateRect(result.Handle(), nullptr, FALSE)) << "the cell is painted again";
+  window_.Pump();
+  EXPECT_FALSE(Heard(EVENT_OBJECT_NAMECHANGE, result, 5));
+  EXPECT_FALSE(Heard(EVENT_OBJECT_VALUECHANGE, result, 5));
 }
 
 TEST_F(Win32GridEvents, EnteringAGridAnnouncesItsCurrentCellFocused) {
