@@ -75,10 +75,8 @@ void TForm::ScrollTo(int x, int y) {
   if (position.x == scroll_.x && position.y == scroll_.y) return;
   scroll_ = position;
   for (TControl* control : controls_) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-      SetWindowPos(windowed->Handle(), nullptr, control->Left() - scroll_.x,
-                   control->Top() - scroll_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    SetWindowPos(control->Handle(), nullptr, control->Left() - scroll_.x,
+                 control->Top() - scroll_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(Handle(), nullptr, TRUE);
 }

@@ -13,7 +13,7 @@ namespace {
 TStringGrid* GridOf(HWND window) {
   if (!IsWindow(window)) return nullptr;
   return dynamic_cast<TStringGrid*>(
-      reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+      reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)));
 }
 
 // The text that `text()` gives, for a screen reader. Nothing unwinds through the system's code

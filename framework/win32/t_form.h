@@ -17,7 +17,7 @@
 class TButton;
 class TLabel;
 
-class TForm : public TWinControl {
+class TForm : public TControl {
  public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;

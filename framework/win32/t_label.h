@@ -7,7 +7,7 @@
 
 class TForm;
 
-class TLabel : public TWinControl {
+class TLabel : public TControl {
  public:
   explicit TLabel(TForm& form);
   ~TLabel() override;

@@ -28,7 +28,7 @@ bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Font()) {
+TStringGrid::TStringGrid(TForm& form) : TControl(&form, &form), font_(form.Font()) {
   // WS_EX_CLIENTEDGE is the sunken edge, two pixels wide on each side.
   CreateHandle(WS_EX_CLIENTEDGE, RegisterWindowClass(L"TStringGrid", nullptr, nullptr),
                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, form.Handle(),
@@ -99,7 +99,7 @@ void TStringGrid::ApplyCounts() {
 int TStringGrid::TextOffset() const { return Scale()(kCellTextOffset); }
 
 void TStringGrid::ScaleChanged() {
-  TWinControl::ScaleChanged();
+  TControl::ScaleChanged();
   SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                MAKELPARAM(TextOffset(), 0));
   if (editor_open_) PlaceEditor();
@@ -288,10 +288,6 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         StoreEditorText();
       }
       return 0;
-    case WM_CTLCOLOREDIT:
-      SetTextColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOWTEXT));
-      SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOW));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
     case WM_NOTIFY: {
@@ -312,7 +308,7 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
     default:
-      return TWinControl::WindowProc(message, wparam, lparam);
+      return TControl::WindowProc(message, wparam, lparam);
   }
 }
 

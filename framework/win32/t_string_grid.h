@@ -16,7 +16,7 @@
 
 class TForm;
 
-class TStringGrid : public TWinControl, public GridSettings {
+class TStringGrid : public TControl, public GridSettings {
  public:
   explicit TStringGrid(TForm& form);
   ~TStringGrid() override;

@@ -330,8 +330,12 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   result->Release();
 }
 
-// The labels are static text, named by their captions and described as the form says.
+// The labels are static text, named by their captions and described as the form says; a reader
+// walking the form meets them first, as they were made.
 TEST_F(Win32GridAccessibility, LabelsAreStaticTextNamedByTheirCaptions) {
+  const HWND first = GetWindow(window_.Form().Handle(), GW_CHILD);
+  EXPECT_EQ(first, window_.Form().Label1->Handle());
+  EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), window_.Form().Label2->Handle());
   struct Label {
     const TLabel* label;
     const char* caption;
