@@ -26,7 +26,8 @@ for file in "arrays_$version.dsc" "arrays_${version}_$arch.buildinfo" "$(basenam
   grep -qxF "$file" <<<"$listed" || fail "the .changes lists no $file"
 done
 # The debug symbols: a .deb made by debhelper (.ddeb where dpkg names them so).
-debug_package="$(grep -xE "arrays-dbgsym_${version}_$arch\.d?deb" <<<"$listed")" ||
+debug_package="$(grep -xF -e "arrays-dbgsym_${version}_$arch.deb" \
+  -e "arrays-dbgsym_${version}_$arch.ddeb" <<<"$listed")" ||
   fail "the .changes lists no debug symbols package arrays-dbgsym"
 ddeb="$folder/$debug_package"
 for file in $listed; do
