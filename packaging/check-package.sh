@@ -140,7 +140,9 @@ fi
 if [ ! -s "$tarball" ]; then
   echo "Making the package tests' testbed, once: $tarball"
   mkdir -p "$cache"
-  partial="$(mktemp "$tarball.XXXXXX")"
+  # Made under a name of its own and then moved, so that a run that stops leaves no tarball half
+  # made. Its name ends in .tar, which tells mmdebstrap the format.
+  partial="$cache/bookworm-$arch.partial-$$.tar"
   if ! mmdebstrap --quiet --variant=apt --architectures="$arch" bookworm "$partial" \
     "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
     "deb http://deb.debian.org/debian-security bookworm-security main" \
