@@ -53,10 +53,15 @@ unset SOURCE_DATE_EPOCH
 date="$(LC_ALL=C date -u -R -d "@$commit_time")"
 echo "Version: $version, of $date"
 source_tree="$scratch/arrays-$upstream"
-# The upstream tarball is the commit without debian/, which dpkg-source packs on its own.
-git -C "$root" archive --format=tar --prefix="arrays-$upstream/" HEAD -- . ':!debian' |
-  xz -9 --threads=1 >"$scratch/arrays_$upstream.orig.tar.xz"
-git -C "$root" archive --format=tar --prefix="arrays-$upstream/" HEAD | tar -x -C "$scratch"
+# The upstream tarball is the commit without debian/, which dpkg-source packs on its own. Its files
+# have the modes that dpkg-source gives them when it unpacks the source package (umask 022, where
+# git's own default leaves them group-writable), so that the source package built again from it
+# packs debian/ into the same bytes.
+umask 022
+git -C "$root" -c tar.umask=0022 archive --format=tar --prefix="arrays-$upstream/" HEAD -- . \
+  ':!debian' | xz -9 --threads=1 >"$scratch/arrays_$upstream.orig.tar.xz"
+git -C "$root" -c tar.umask=0022 archive --format=tar --prefix="arrays-$upstream/" HEAD |
+  tar -x -C "$scratch"
 
 # The maintainer goes into the control file and signs the changelog's unreleased entry, as dch
 # does for whoever edits such an entry; the entry gets the version and the commit's date.
