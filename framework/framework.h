@@ -1,19 +1,20 @@
 // The framework that the program's units code against, stated once for every platform: the
 // application object and the program's run-time frame, the form and its controls, cell texts as
-// String, and the building of a form from its stored description. The build picks one platform's
-// classes (platform.h); the checks below hold each platform to the same members with the same
-// types, so that a member one platform lacks or types differently fails that platform's build.
+// String, and what the code made from a form's description calls (tools/generate_form.py). The
+// build picks one platform's classes (platform.h); the checks below hold each platform to the
+// same members with the same types, so that a member one platform lacks or types differently
+// fails that platform's build.
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 
 #include "framework/common/basic_types.h"
-#include "framework/common/form_builder.h"
 #include "framework/common/grid_options.h"
 #include "framework/common/program_frame.h"
-#include "framework/common/published_members.h"
 #include "framework/platform.h"
 
 namespace framework_interface {
@@ -28,10 +29,13 @@ struct IsMemberOf<Type Owner::*, Class, Type> : std::is_base_of<Owner, Class> {}
 template <auto member, class Class, class Type>
 inline constexpr bool kHas = IsMemberOf<decltype(member), Class, Type>::value;
 
-// The name by which a stored description gives the class of a control.
-template <class Class>
-inline constexpr bool kNamesItsClass =
-    std::is_same_v<decltype(Class::kClassName), const char* const>;
+// A control of a form: an object that may raise events, with its place and size as stored (at
+// 96 dpi) and what a screen reader says of it.
+template <class Control>
+concept FormControl = std::is_base_of_v<TObject, Control> &&
+    kHas<&Control::SetStoredBounds, Control, void(int, int, int, int)> &&
+    kHas<&Control::SetAccessibleName, Control, void(const String&)> &&
+    kHas<&Control::SetAccessibleDescription, Control, void(const String&)>;
 
 }  // namespace framework_interface
 
@@ -52,31 +56,45 @@ static_assert(framework_interface::kHas<&TApplication::HandleException, TApplica
 // makes it the main form.
 static_assert(requires(TApplication & application, TForm*& form) { application.CreateForm(form); });
 
-// A form: a component that owns its controls, made with its owner.
+// A form: a component that owns its controls, made with its owner. Its name, place on the screen,
+// outer size, caption and font as stored; each control made in turn, owned by the form and
+// named; the tab order; and the completion once the description has been read into it.
 static_assert(std::is_base_of_v<TObject, TForm> && std::is_base_of_v<TComponent, TForm>);
 static_assert(std::is_constructible_v<TForm, TComponent*> &&
               std::is_default_constructible_v<TForm>);
-static_assert(framework_interface::kNamesItsClass<TForm>);
-// Completes the form once its description has been read into it.
+static_assert(requires(TForm & form, const String& name) { form.SetName(name); });
+static_assert(framework_interface::kHas<&TForm::SetLeft, TForm, void(int)>);
+static_assert(framework_interface::kHas<&TForm::SetTop, TForm, void(int)>);
+static_assert(framework_interface::kHas<&TForm::SetSize, TForm, void(int, int)>);
+static_assert(framework_interface::kHas<&TForm::SetCaption, TForm, void(const String&)>);
+static_assert(framework_interface::kHas<&TForm::SetFont, TForm, void(const StoredFont&)>);
+static_assert(requires(TForm & form, const String& name) {
+  { form.template MakeControl<TLabel>(name) } -> std::same_as<TLabel&>;
+  { form.template MakeControl<TButton>(name) } -> std::same_as<TButton&>;
+  { form.template MakeControl<TStringGrid>(name) } -> std::same_as<TStringGrid&>;
+});
+static_assert(
+    framework_interface::kHas<&TForm::SetTabOrder, TForm, void(std::initializer_list<TObject*>)>);
 static_assert(framework_interface::kHas<&TForm::Loaded, TForm, void()>);
 
-// The controls of a stored description; each is an object that may raise events.
-static_assert(std::is_base_of_v<TObject, TLabel> && framework_interface::kNamesItsClass<TLabel>);
-static_assert(std::is_base_of_v<TObject, TButton> && framework_interface::kNamesItsClass<TButton>);
-static_assert(std::is_base_of_v<TObject, TStringGrid> &&
-              framework_interface::kNamesItsClass<TStringGrid>);
+// The controls of a stored description.
+static_assert(framework_interface::FormControl<TLabel>);
+static_assert(framework_interface::FormControl<TButton>);
+static_assert(framework_interface::FormControl<TStringGrid>);
 
-// A label with AutoSize takes the size of its caption.
+// A label shows its caption; with AutoSize it takes the size of the caption.
+static_assert(framework_interface::kHas<&TLabel::SetCaption, TLabel, void(const String&)>);
 static_assert(framework_interface::kHas<&TLabel::AutoSize, TLabel, bool() const>);
 static_assert(framework_interface::kHas<&TLabel::SetAutoSize, TLabel, void(bool)>);
 // The control that a label names, which takes the focus for it.
 static_assert(framework_interface::kHas<&TLabel::SetFocusControl, TLabel, bool(TObject*)>);
 
-// A button calls its OnClick handler with itself as Sender.
+// A button shows its caption and calls its OnClick handler with itself as Sender.
+static_assert(framework_interface::kHas<&TButton::SetCaption, TButton, void(const String&)>);
 static_assert(framework_interface::kHas<&TButton::SetOnClick, TButton, void(TNotifyEvent)>);
 
 // A string grid: cell texts by column and row, its counts, sizes and options, the focused column
-// and whether its cell editor is open. Loaded refuses, by name, what the grid would not honour.
+// and whether its cell editor is open.
 static_assert(framework_interface::kHas<&TStringGrid::Cells, TStringGrid, String(int, int) const>);
 static_assert(
     framework_interface::kHas<&TStringGrid::SetCells, TStringGrid, void(int, int, const String&)>);
@@ -98,4 +116,3 @@ static_assert(framework_interface::kHas<&TStringGrid::Options, TStringGrid, Grid
 static_assert(framework_interface::kHas<&TStringGrid::SetOptions, TStringGrid, void(GridOptions)>);
 static_assert(framework_interface::kHas<&TStringGrid::Col, TStringGrid, int() const>);
 static_assert(framework_interface::kHas<&TStringGrid::EditorMode, TStringGrid, bool() const>);
-static_assert(framework_interface::kHas<&TStringGrid::Loaded, TStringGrid, void() const>);

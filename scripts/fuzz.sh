@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in build-fuzz/ and runs them one after the other for the given
-# number of seconds in all (default 60), half each: the text-to-integer conversion and the form
-# descriptions' reader. Exits non-zero on any finding; the input that caused it is kept in
-# build-fuzz/findings/.
+# Builds the fuzz target of the text-to-integer conversion with clang in build-fuzz/ and runs it
+# for the given number of seconds (default 30). Exits non-zero on any finding; the input that
+# caused it is kept in build-fuzz/findings/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-60}"
+seconds="${1:-30}"
 build="$root/build-fuzz"
 if [ $# -gt 1 ] || ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   echo "Usage: $0 [SECONDS]" >&2
@@ -28,13 +27,5 @@ fuzz() {
   "$build/fuzz/$target" -max_total_time="$time" -timeout=10 \
     -artifact_prefix="$build/findings/" -dict="$dictionary" "$corpus" "$@"
 }
-first_half=$(((seconds + 1) / 2))
-fuzz text_to_integer_fuzzer "$first_half" "$root/fuzz/text_to_integer.dict" "$build/corpus" \
+fuzz text_to_integer_fuzzer "$seconds" "$root/fuzz/text_to_integer.dict" "$build/corpus" \
   "$root/fuzz/corpus"
-if [ "$seconds" -gt "$first_half" ]; then
-  # The program's own form description is a seed too.
-  mkdir -p "$build/form_description_corpus"
-  cp "$root/ui/unit1.ui" "$build/form_description_corpus/unit1.ui"
-  fuzz form_description_fuzzer "$((seconds - first_half))" "$root/fuzz/form_description.dict" \
-    "$build/form_description_corpus" "$root/fuzz/form_description_corpus"
-fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite, then runs it again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the Windows build's tests under Wine while it fuzzes the
-# text conversion and the form descriptions' reader for a minute. Needs no display; fails on any
+# text conversion for half a minute. Needs no display; fails on any
 # failing test or finding. Each phase starts with a heading and ends with the time it took. The
 # exhaustive test takes minutes and is left out: run it with `ctest --test-dir build -L exhaustive`.
 set -euo pipefail
@@ -25,10 +25,10 @@ phase() {
 # using a processor: two slots more than processors keep the processors busy.
 jobs=$(($(nproc) + 2))
 
-# The fuzz run, one processor for a minute, runs beside the Windows tests, which take their turns
-# on one Wine desktop and leave the processors idle most of the time; its output and result come
-# after theirs. Started under job control, it has a process group of its own, which ends with this
-# script if a phase fails.
+# The fuzz run, one processor for half a minute, runs beside the Windows tests, which take their
+# turns on one Wine desktop and leave the processors idle most of the time; its output and result
+# come after theirs. Started under job control, it has a process group of its own, which ends with
+# this script if a phase fails.
 fuzz_log="$(mktemp)"
 fuzz_pid=
 end_fuzzing() { [ -z "$fuzz_pid" ] || kill -- "-$fuzz_pid" 2>/dev/null || true; }
@@ -37,7 +37,7 @@ start_fuzzing() {
   set -m
   {
     local fuzz_started=$SECONDS status=0
-    scripts/fuzz.sh 60 || status=$?
+    scripts/fuzz.sh 30 || status=$?
     echo "$((SECONDS - fuzz_started))" >"$fuzz_log.time"
     exit "$status"
   } >"$fuzz_log" 2>&1 &

@@ -1,6 +1,5 @@
 #include "ui/unit1.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,19 +13,9 @@ namespace {
 // The working array of the Find command: empty at start, released as the program ends.
 std::vector<std::int32_t> Values;
 
-// What TForm1 publishes to its stored description.
-constexpr std::array kPublished{
-    PublishedField<&TForm1::Label1>("Label1"),
-    PublishedField<&TForm1::StringGrid1>("StringGrid1"),
-    PublishedField<&TForm1::StringGrid2>("StringGrid2"),
-    PublishedField<&TForm1::Label2>("Label2"),
-    PublishedField<&TForm1::Button1>("Button1"),
-    PublishedMethod<&TForm1::Button1Click>("Button1Click"),
-};
-
 }  // namespace
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) { LoadForm(*this, "TFORM1", kPublished); }
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) { LoadForm(*this); }
 
 void TForm1::Button1Click(TObject* /*Sender*/) {
   const int n = StringGrid1->ColCount();

@@ -7,7 +7,7 @@ class TForm1 : public TForm {
  public:
   explicit TForm1(TComponent* Owner = nullptr);
 
-  // Stored by the framework as it reads the form's description.
+  // Stored as the form is built from its description.
   TLabel* Label1 = nullptr;
   TStringGrid* StringGrid1 = nullptr;
   TStringGrid* StringGrid2 = nullptr;
@@ -21,3 +21,7 @@ class TForm1 : public TForm {
 
 // The main form, set once as the program starts.
 extern TForm1* Form1;
+
+// Builds the form from its description, unit1.ui, in the code that the build makes of it
+// (tools/generate_form.py): its settings, its controls in their fields and its handler.
+void LoadForm(TForm1& form);

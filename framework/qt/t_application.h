@@ -28,14 +28,15 @@ class TApplication {
   void Initialize() {}
 
   // Makes a form owned by the application and stores it in `reference`; the first form made
-  // becomes the main form.
+  // becomes the main form. A form that cannot be made or kept is gone, and neither is set.
   template <class Form>
   void CreateForm(Form*& reference) {
     if (!main_form_) PrepareMainForm();
     auto form = std::make_unique<Form>();
-    reference = form.get();
-    if (!main_form_) main_form_ = form.get();
+    Form& made = *form;
     components_.push_back(std::move(form));
+    reference = &made;
+    if (!main_form_) main_form_ = &made;
   }
 
   // Shows the main form as the launcher asked and runs the message loop until the program is

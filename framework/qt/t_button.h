@@ -5,16 +5,15 @@
 #include <QPushButton>
 #include <utility>
 
-#include "framework/common/basic_types.h"
+#include "framework/qt/t_control.h"
 
-class TButton : public QPushButton, public TObject {
+class TButton : public QPushButton, public TControl {
   Q_OBJECT
 
  public:
-  static constexpr const char* kClassName = "TButton";
-
   explicit TButton(QWidget* parent = nullptr);
 
+  void SetCaption(const String& caption) { setText(QString::fromStdString(caption)); }
   void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
 
  protected:

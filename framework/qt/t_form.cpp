@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -11,7 +12,6 @@
 #include "framework/qt/accessible_controls.h"
 #include "framework/qt/t_application.h"
 #include "framework/qt/t_label.h"
-#include "framework/qt/t_string_grid.h"
 
 namespace {
 
@@ -51,9 +51,23 @@ void TForm::SetTop(int top) {
   move(left_, top_);
 }
 
-void TForm::SetAutoScroll(bool auto_scroll) {
-  auto_scroll_ = auto_scroll;
-  UpdateScrollBars();
+// What the description leaves out is taken from the parent.
+void TForm::SetFont(const StoredFont& stored) {
+  QFont font;
+  if (stored.family) font.setFamily(QString::fromStdString(*stored.family));
+  if (stored.point_size) font.setPointSize(*stored.point_size);
+  if (stored.bold) font.setBold(*stored.bold);
+  if (stored.italic) font.setItalic(*stored.italic);
+  setFont(font);
+}
+
+void TForm::SetTabOrder(std::initializer_list<TObject*> controls) {
+  QWidget* previous = nullptr;
+  for (TObject* control : controls) {
+    auto* widget = dynamic_cast<QWidget*>(control);
+    if (previous && widget) QWidget::setTabOrder(previous, widget);
+    if (widget) previous = widget;
+  }
 }
 
 // Taken from the list of children as it stands: Qt's general search (findChildren) would page in
@@ -70,7 +84,6 @@ void TForm::Loaded() {
   QRect covered;
   for (QWidget* control : ChildWidgets()) {
     if (auto* label = qobject_cast<TLabel*>(control)) label->AdjustBounds();
-    if (const auto* grid = qobject_cast<TStringGrid*>(control)) grid->Loaded();
     covered |= control->geometry();
   }
   controls_extent_ = QSize(covered.x() + covered.width(), covered.y() + covered.height());
@@ -143,7 +156,7 @@ void TForm::CreateScrollBars() {
 
 void TForm::UpdateScrollBars() {
   const QSize area = size();
-  const QSize extent = auto_scroll_ ? controls_extent_ : QSize();
+  const QSize extent = controls_extent_;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   bool horizontal = extent.width() > area.width();
   const bool vertical = extent.height() > area.height() - (horizontal ? bar : 0);

@@ -1,5 +1,6 @@
-// The base of the program's windows. A form is built from its stored description; its stored
-// place and size are those of its outer frame; when the user makes it smaller than the area its
+// The base of the program's windows. A form is built from its stored description by the code that
+// the build makes of it (tools/generate_form.py); its stored place and size are those of its outer
+// frame; when the user makes it smaller than the area its
 // controls cover, scroll bars reach them. F6 and Shift+F6 move the focus to the next and the
 // previous control in tab order from any control, also from one that keeps Tab for itself.
 #pragma once
@@ -8,6 +9,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <initializer_list>
 
 #include "framework/qt/t_component.h"
 
@@ -15,9 +17,6 @@ class QScrollBar;
 
 class TForm : public QWidget, public TObject {
   Q_OBJECT
-  Q_PROPERTY(int Left READ Left WRITE SetLeft)
-  Q_PROPERTY(int Top READ Top WRITE SetTop)
-  Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
 
  public:
   static constexpr const char* kClassName = "TForm";
@@ -25,16 +24,27 @@ class TForm : public QWidget, public TObject {
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
+  void SetName(const String& name) { setObjectName(QString::fromStdString(name)); }
+  void SetCaption(const String& caption) { setWindowTitle(QString::fromStdString(caption)); }
+  // The outer size, frame included.
+  void SetSize(int width, int height) { resize(width, height); }
+  void SetFont(const StoredFont& font);
   int Left() const { return left_; }
   void SetLeft(int left);
   int Top() const { return top_; }
   void SetTop(int top);
-  bool AutoScroll() const { return auto_scroll_; }
-  void SetAutoScroll(bool auto_scroll);
 
+  // A new control of the form, after those made before; the form owns it.
+  template <class Control>
+  Control& MakeControl(const String& name) {
+    auto* control = new Control(this);
+    control->setObjectName(QString::fromStdString(name));
+    return *control;
+  }
+  // The order in which Tab moves the focus through the controls, first to last.
+  void SetTabOrder(std::initializer_list<TObject*> controls);
   // Completes the form once its description has been read into it: lets auto-sized labels fit
-  // their captions, refuses a grid setting that the grid would not honour, and notes the outer
-  // size and the area that the controls cover.
+  // their captions and notes the outer size and the area that the controls cover.
   void Loaded();
 
  protected:
@@ -57,7 +67,6 @@ class TForm : public QWidget, public TObject {
 
   int left_ = 0;
   int top_ = 0;
-  bool auto_scroll_ = true;
   QSize outer_size_;
   bool outer_size_fitted_ = false;
   QSize controls_extent_;

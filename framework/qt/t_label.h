@@ -3,17 +3,15 @@
 
 #include <QLabel>
 
-#include "framework/common/basic_types.h"
+#include "framework/qt/t_control.h"
 
-class TLabel : public QLabel, public TObject {
+class TLabel : public QLabel, public TControl {
   Q_OBJECT
-  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 
  public:
-  static constexpr const char* kClassName = "TLabel";
-
   explicit TLabel(QWidget* parent = nullptr);
 
+  void SetCaption(const String& caption) { setText(QString::fromStdString(caption)); }
   bool AutoSize() const { return auto_size_; }
   void SetAutoSize(bool auto_size);
   // The control that the label names (its buddy); false for an object that cannot take the focus.

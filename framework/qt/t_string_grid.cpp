@@ -89,10 +89,6 @@ void TStringGrid::SettingsChanged(Change change) {
   }
 }
 
-void TStringGrid::Loaded() const {
-  RefuseWhatIsNotHonoured(window()->objectName().toStdString(), objectName().toStdString());
-}
-
 int TStringGrid::Col() const { return currentIndex().column(); }
 
 bool TStringGrid::EditorMode() const { return delegate_->Editor() != nullptr; }

@@ -4,13 +4,13 @@
 
 #include <QTableView>
 
-#include "framework/common/basic_types.h"
 #include "framework/common/grid_settings.h"
+#include "framework/qt/t_control.h"
 
 class GridCells;
 class GridCellDelegate;
 
-class TStringGrid : public QTableView, public TObject, public GridSettings {
+class TStringGrid : public QTableView, public TControl, public GridSettings {
   Q_OBJECT
 
  public:
@@ -22,10 +22,6 @@ class TStringGrid : public QTableView, public TObject, public GridSettings {
   String Cells(int column, int row) const;
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
   void SetCells(int column, int row, const String& text);
-
-  // Once the stored description has been read into the grid, throws EReadError naming each
-  // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
-  void Loaded() const;
 
   // The column of the focused cell.
   int Col() const;

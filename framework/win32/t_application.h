@@ -26,7 +26,7 @@ class TApplication : public TComponent {
   void Initialize() {}
 
   // Makes a form owned by the application and stores it in `reference`; the first form made
-  // becomes the main form.
+  // becomes the main form. A form that cannot be made or kept is gone, and neither is set.
   template <class Form>
   void CreateForm(Form*& reference) {
     Form& form = Adopt(std::make_unique<Form>(this));

@@ -35,11 +35,3 @@ void TButton::SetCaption(const String& caption) {
 void TButton::Click() {
   if (on_click_) on_click_(this);
 }
-
-SettingResult TButton::ApplySetting(const StoredSetting& setting) {
-  if (setting.name != "text") return TWinControl::ApplySetting(setting);
-  const auto* text = StoredAs<String>(setting);
-  if (!text) return SettingResult::kUnfitValue;
-  SetCaption(*text);
-  return SettingResult::kApplied;
-}

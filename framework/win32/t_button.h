@@ -8,8 +8,6 @@ class TForm;
 
 class TButton : public TWinControl {
  public:
-  static constexpr const char* kClassName = "TButton";
-
   explicit TButton(TForm& form);
 
   const String& Caption() const { return caption_; }
@@ -17,9 +15,6 @@ class TButton : public TWinControl {
   void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
   // Runs the OnClick handler; what it throws goes to the caller.
   void Click();
-
-  // "text" (the caption), besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
 
  private:
   String caption_;

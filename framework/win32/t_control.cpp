@@ -26,32 +26,6 @@ void TControl::ScaleChanged() {
   SetStoredBounds(stored.left, stored.top, stored.right - stored.left, stored.bottom - stored.top);
 }
 
-SettingResult TControl::ApplySetting(const StoredSetting& setting) {
-  const RECT& stored = stored_bounds_;
-  const int width = stored.right - stored.left;
-  const int height = stored.bottom - stored.top;
-  if (setting.name == "geometry") {
-    const auto* rect = StoredAs<StoredRect>(setting);
-    if (!rect) return SettingResult::kUnfitValue;
-    SetStoredBounds(rect->left, rect->top, rect->width, rect->height);
-  } else if (setting.name == "Left" || setting.name == "Top") {
-    const auto* value = StoredAs<std::int32_t>(setting);
-    if (!value) return SettingResult::kUnfitValue;
-    if (setting.name == "Left") {
-      SetStoredBounds(*value, stored.top, width, height);
-    } else {
-      SetStoredBounds(stored.left, *value, width, height);
-    }
-  } else if (setting.name == "accessibleName" || setting.name == "accessibleDescription") {
-    const auto* text = StoredAs<String>(setting);
-    if (!text) return SettingResult::kUnfitValue;
-    (setting.name == "accessibleName" ? accessible_name_ : accessible_description_) = *text;
-  } else {
-    return SettingResult::kUnknownSetting;
-  }
-  return SettingResult::kApplied;
-}
-
 // The child objects go first, while the windows they hold still exist: destroying this window
 // destroys every child window with it.
 TWinControl::~TWinControl() {

@@ -1,13 +1,10 @@
-// The base of what stands on a form. A TControl has a place and size and takes the settings
-// that every control of a stored description may hold; a TWinControl has a window of its own,
-// whose messages go to its WindowProc, and a control without one (a label) is painted by its
-// form. A control class joins the form builder by overriding ApplySetting for its own settings
-// and by being listed in form_builder_platform.cpp.
+// The base of what stands on a form. A TControl has a place and size and what a screen reader
+// says of it; a TWinControl has a window of its own, whose messages go to its WindowProc, and a
+// control without one (a label) is painted by its form.
 #pragma once
 
 #include <windows.h>
 
-#include "framework/common/form_description.h"
 #include "framework/win32/dpi_scale.h"
 #include "framework/win32/t_component.h"
 
@@ -24,12 +21,15 @@ class TControl : public TComponent {
   int Height() const { return bounds_.bottom - bounds_.top; }
   const RECT& BoundsRect() const { return bounds_; }
   virtual void SetBounds(int left, int top, int width, int height);
+  // The place and size as the description stores them, at 96 dpi; the control stands at them
+  // scaled.
+  void SetStoredBounds(int left, int top, int width, int height);
   const String& AccessibleName() const { return accessible_name_; }
+  void SetAccessibleName(const String& name) { accessible_name_ = name; }
   const String& AccessibleDescription() const { return accessible_description_; }
-
-  // One stored setting: the place and size ("geometry", "Left", "Top") and the accessible name
-  // and description; each class adds its own.
-  virtual SettingResult ApplySetting(const StoredSetting& setting);
+  void SetAccessibleDescription(const String& description) {
+    accessible_description_ = description;
+  }
 
   // The scale of the control's form, by which stored lengths become pixels.
   virtual DpiScale Scale() const;
@@ -37,10 +37,7 @@ class TControl : public TComponent {
   virtual void ScaleChanged();
 
  protected:
-  // The place and size as the description stores them, at 96 dpi; the control stands at them
-  // scaled.
   const RECT& StoredBounds() const { return stored_bounds_; }
-  void SetStoredBounds(int left, int top, int width, int height);
   // Repaints the control's area of its parent.
   void InvalidateArea() const;
 
@@ -78,8 +75,3 @@ class TWinControl : public TControl {
 
   HWND handle_ = nullptr;
 };
-
-template <class Value>
-const Value* StoredAs(const StoredSetting& setting) {
-  return std::get_if<Value>(&setting.value);
-}

@@ -3,7 +3,6 @@
 #include "framework/win32/t_application.h"
 #include "framework/win32/t_button.h"
 #include "framework/win32/t_label.h"
-#include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
 namespace {
@@ -38,28 +37,21 @@ void TForm::SetCaption(const String& caption) {
   SetWindowTextW(Handle(), ToUtf16(caption).c_str());
 }
 
-SettingResult TForm::ApplySetting(const StoredSetting& setting) {
-  if (setting.name == "geometry") {
-    // A window's stored geometry is its size; its place on the screen is Left and Top.
-    const auto* rect = StoredAs<StoredRect>(setting);
-    if (!rect) return SettingResult::kUnfitValue;
-    SetStoredBounds(StoredBounds().left, StoredBounds().top, rect->width, rect->height);
-  } else if (setting.name == "windowTitle") {
-    const auto* text = StoredAs<String>(setting);
-    if (!text) return SettingResult::kUnfitValue;
-    SetCaption(*text);
-  } else if (setting.name == "font") {
-    const auto* font = StoredAs<StoredFont>(setting);
-    if (!font) return SettingResult::kUnfitValue;
-    SetFont(*font);
-  } else {
-    return TWinControl::ApplySetting(setting);
-  }
-  return SettingResult::kApplied;
+void TForm::SetLeft(int left) {
+  const RECT& stored = StoredBounds();
+  SetStoredBounds(left, stored.top, stored.right - stored.left, stored.bottom - stored.top);
 }
 
-// What the description leaves out of the font is that of the default GUI font; its size in
-// points becomes pixels at the form's dpi.
+void TForm::SetTop(int top) {
+  const RECT& stored = StoredBounds();
+  SetStoredBounds(stored.left, top, stored.right - stored.left, stored.bottom - stored.top);
+}
+
+void TForm::SetSize(int width, int height) {
+  SetStoredBounds(StoredBounds().left, StoredBounds().top, width, height);
+}
+
+// The size in points becomes pixels at the form's dpi.
 void TForm::SetFont(const StoredFont& font) {
   stored_font_ = font;
   LOGFONTW log_font{};
@@ -108,10 +100,22 @@ void TForm::InsertControl(TControl& control) {
   }
 }
 
+// The dialog manager moves the focus between windows in their z-order: the tab order is made
+// that order.
+void TForm::SetTabOrder(std::initializer_list<TObject*> controls) {
+  HWND previous = HWND_TOP;
+  for (TObject* control : controls) {
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (!windowed) continue;
+    SetWindowPos(windowed->Handle(), previous, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = windowed->Handle();
+  }
+}
+
 void TForm::Loaded() {
   for (TControl* control : controls_) {
     if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustBounds();
-    if (const auto* grid = dynamic_cast<const TStringGrid*>(control)) grid->Loaded();
   }
   UpdateScrollBars();
 }

@@ -1,5 +1,6 @@
 // The base of the program's windows: a top-level window owned by the application's window,
-// built from its stored description. Its stored place and size are those of its outer frame on
+// built from its stored description by the code that the build makes of it
+// (tools/generate_form.py). Its stored place and size are those of its outer frame on
 // the screen; its background is the colour of button faces; its controls take its font. It
 // paints the controls that have no window of their own, keeps the keyboard focus of its
 // controls across activations, and closing the main form ends the program. As the dialog manager
@@ -7,6 +8,8 @@
 // Enter presses it however the focus got there. A form smaller than its controls scrolls.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "framework/win32/t_control.h"
@@ -16,8 +19,6 @@ class TLabel;
 
 class TForm : public TWinControl {
  public:
-  static constexpr const char* kClassName = "TForm";
-
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
@@ -27,18 +28,32 @@ class TForm : public TWinControl {
     return font_ ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   }
 
-  // The form's own settings: "windowTitle", "font", and its outer size as "geometry".
-  SettingResult ApplySetting(const StoredSetting& setting) override;
+  // The place on the screen and the outer size, as stored.
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetSize(int width, int height);
+  // What the description leaves out of the font is that of the default GUI font.
+  void SetFont(const StoredFont& font);
   // The dpi of the monitor that shows the form, read as the form is made and again when Windows
   // moves it to a monitor of another dpi; its font and controls follow it.
   DpiScale Scale() const override { return scale_; }
 
   // The id of a new child window; ids start clear of the dialog manager's IDOK and IDCANCEL.
   HMENU NextChildId() { return reinterpret_cast<HMENU>(next_child_id_++); }
+  // A new control of the form, after those made before; the form owns it.
+  template <class Control>
+  Control& MakeControl(const String& name) {
+    Control& control = Adopt(std::make_unique<Control>(*this));
+    control.SetName(name);
+    InsertControl(control);
+    return control;
+  }
   // Places a control made for the form in it, in creation order.
   void InsertControl(TControl& control);
+  // The order in which Tab moves the focus through the windowed controls, first to last.
+  void SetTabOrder(std::initializer_list<TObject*> controls);
   // Completes the form once its description has been read into it: auto-sized labels fit their
-  // captions, and grids refuse what they would not honour.
+  // captions.
   void Loaded();
 
   // Sent by a control of the form to the form as it takes the keyboard focus; lparam is the
@@ -53,7 +68,6 @@ class TForm : public TWinControl {
  private:
   void OnPaint();
   void OnActivate(bool active);
-  void SetFont(const StoredFont& font);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnControlFocused(HWND control);
   void SetDefaultButton(HWND button);

@@ -16,21 +16,6 @@ void TLabel::SetAutoSize(bool auto_size) {
   AdjustBounds();
 }
 
-SettingResult TLabel::ApplySetting(const StoredSetting& setting) {
-  if (setting.name == "text") {
-    const auto* text = StoredAs<String>(setting);
-    if (!text) return SettingResult::kUnfitValue;
-    SetCaption(*text);
-  } else if (setting.name == "AutoSize") {
-    const auto* value = StoredAs<bool>(setting);
-    if (!value) return SettingResult::kUnfitValue;
-    SetAutoSize(*value);
-  } else {
-    return TControl::ApplySetting(setting);
-  }
-  return SettingResult::kApplied;
-}
-
 void TLabel::AdjustBounds() {
   if (!auto_size_) return;
   const HDC dc = GetDC(form_.Handle());

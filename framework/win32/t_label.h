@@ -9,8 +9,6 @@ class TForm;
 
 class TLabel : public TControl {
  public:
-  static constexpr const char* kClassName = "TLabel";
-
   explicit TLabel(TForm& form);
 
   const String& Caption() const { return caption_; }
@@ -21,9 +19,6 @@ class TLabel : public TControl {
   TWinControl* FocusControl() const { return focus_control_; }
   // False for an object that cannot take the focus.
   bool SetFocusControl(TObject* control);
-
-  // "text" (the caption) and "AutoSize", besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
 
   // Sizes the label to its caption, keeping its top-left corner.
   void AdjustBounds();

@@ -82,15 +82,6 @@ void TStringGrid::SettingsChanged(Change change) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-SettingResult TStringGrid::ApplySetting(const StoredSetting& setting) {
-  const SettingResult result = ApplyGridSetting(setting);
-  return result == SettingResult::kUnknownSetting ? TWinControl::ApplySetting(setting) : result;
-}
-
-void TStringGrid::Loaded() const {
-  RefuseWhatIsNotHonoured(Owner() ? Owner()->Name() : "", Name());
-}
-
 // Resizes the cells, keeping each text that stays inside the grid, and keeps the focused cell
 // inside the grid.
 void TStringGrid::ApplyCounts() {

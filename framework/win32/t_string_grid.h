@@ -18,8 +18,6 @@ class TForm;
 
 class TStringGrid : public TWinControl, public GridSettings {
  public:
-  static constexpr const char* kClassName = "TStringGrid";
-
   explicit TStringGrid(TForm& form);
   ~TStringGrid() override;
 
@@ -27,12 +25,6 @@ class TStringGrid : public TWinControl, public GridSettings {
   String Cells(int column, int row) const;
   // Stores the text and repaints the cell; counts, focus and selection stay as they are.
   void SetCells(int column, int row, const String& text);
-
-  // The grid's own settings as a form description stores them, besides what every control takes.
-  SettingResult ApplySetting(const StoredSetting& setting) override;
-  // Once the stored description has been read into the grid, throws EReadError naming each
-  // setting that the grid would not honour: fixed cells or an option of kGridOptionsNotHonoured.
-  void Loaded() const;
 
   // The focused cell.
   int Col() const { return col_; }

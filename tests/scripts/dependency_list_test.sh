@@ -14,7 +14,7 @@ installer="$source_dir/scripts/install-dependencies.sh"
 # tools run without a script naming them. "only:" takes a script without the scripts it names,
 # which the fresh root's check runs inside the root, where they install their own.
 rows=(
-  "run       scripts/run.sh"
+  "run       scripts/run.sh python3"
   "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh tests/scripts/display_failure_test.sh tests/desktop/*.sh cmake:tests"
   "test      file dpkg-shlibdeps python3"
   "bench     scripts/bench.sh"

@@ -1,5 +1,5 @@
-// The settings a stored form gives a Win32 grid: the class defaults, what each setting does, and
-// what the grid refuses, which the form builder reports.
+// The settings a stored form gives a Win32 grid: the class defaults and what each setting does.
+// What the grid refuses is refused as the program is built (tests/tools/).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,7 +7,6 @@
 #include "framework/common/grid_options.h"
 #include "framework/win32/t_form.h"
 #include "framework/win32/t_string_grid.h"
-#include "tests/support/case_name.h"
 
 namespace {
 
@@ -31,36 +30,9 @@ TEST_F(Win32GridOnAForm, HasTheClassDefaults) {
   EXPECT_EQ(grid_.Cells(7, 0), "") << "outside the grid reads as empty";
 }
 
-struct SettingCase {
-  const char* name;
-  StoredSetting setting;
-  SettingResult result;
-};
-
-class Win32GridSettings : public Win32GridOnAForm,
-                          public testing::WithParamInterface<SettingCase> {};
-
-TEST_P(Win32GridSettings, AreTakenOrRefused) {
-  EXPECT_EQ(grid_.ApplySetting(GetParam().setting), GetParam().result);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Win32GridSettings,
-    testing::Values(
-        SettingCase{"Count", {"RowCount", std::int32_t{1}}, SettingResult::kApplied},
-        SettingCase{"Options", {"Options", String("goEditing|goTabs")}, SettingResult::kApplied},
-        SettingCase{"Place", {"geometry", StoredRect{16, 24, 329, 25}}, SettingResult::kApplied},
-        SettingCase{
-            "UnknownSetting", {"ColumnCount", std::int32_t{5}}, SettingResult::kUnknownSetting},
-        SettingCase{"UnknownOption",
-                    {"Options", String("goEditing|goSorting")},
-                    SettingResult::kUnfitValue},
-        SettingCase{"CountAsText", {"RowCount", String("one")}, SettingResult::kUnfitValue}),
-    CaseName{});
-
 TEST_F(Win32GridOnAForm, SettingsDoWhatTheySay) {
-  grid_.ApplySetting({"RowCount", std::int32_t{1}});
-  grid_.ApplySetting({"Options", String("goEditing|goTabs")});
+  grid_.SetRowCount(1);
+  grid_.SetOptions(goEditing | goTabs);
   EXPECT_EQ(grid_.RowCount(), 1);
   EXPECT_EQ(grid_.Options(), goEditing | goTabs);
   EXPECT_EQ(grid_.Col(), 0);
