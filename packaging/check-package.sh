@@ -34,12 +34,15 @@ for file in $listed; do
   [ -s "$folder/$file" ] || fail "missing $file"
 done
 
-tags="$(lintian --pedantic --display-info --display-experimental --fail-on none "$changes" \
-  2>/dev/null)"
-[ -z "$tags" ] || fail "lintian finds:"$'\n'"$tags"
-
+# lintian, single-threaded for most of its half minute, runs beside the other checks and the
+# package's tests, which mostly wait on the testbed's package installation; its tags are read at
+# the end.
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+lintian_run=
+trap '[ -z "$lintian_run" ] || kill "$lintian_run" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+lintian --pedantic --display-info --display-experimental --fail-on none "$changes" \
+  >"$scratch/lintian.tags" 2>/dev/null &
+lintian_run=$!
 dpkg-source --no-check --extract "$folder/arrays_$version.dsc" "$scratch/source" >/dev/null
 /usr/bin/python3 - "$scratch/source/debian/copyright" <<'PYTHON' ||
 import sys
@@ -143,7 +146,9 @@ if [ ! -s "$tarball" ]; then
   # Made under a name of its own and then moved, so that a run that stops leaves no tarball half
   # made. Its name ends in .tar, which tells mmdebstrap the format.
   partial="$cache/bookworm-$arch.partial-$$.tar"
-  if ! mmdebstrap --quiet --variant=apt --architectures="$arch" bookworm "$partial" \
+  # The testbed is thrown away after each run: dpkg need not wait for each file to reach the disk.
+  if ! mmdebstrap --quiet --variant=apt --architectures="$arch" --dpkgopt=force-unsafe-io \
+    bookworm "$partial" \
     "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
     "deb http://deb.debian.org/debian-security bookworm-security main" \
     >"$scratch/mmdebstrap.log" 2>&1; then
@@ -170,3 +175,8 @@ if [ "$status" -ne 0 ]; then
   tail -n 60 "$scratch/autopkgtest.log" >&2
   fail "autopkgtest ends with exit status $status"
 fi
+
+wait "$lintian_run" || fail "lintian could not check the packages"
+lintian_run=
+tags="$(cat "$scratch/lintian.tags")"
+[ -z "$tags" ] || fail "lintian finds:"$'\n'"$tags"

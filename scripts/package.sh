@@ -82,6 +82,8 @@ if ! (cd "$source_tree" &&
   echo "dpkg-buildpackage failed." >&2
   exit 1
 fi
+# What the build's tests (dh_auto_test) say at their end; DEB_BUILD_OPTIONS=nocheck runs none.
+sed -n 's/^\([0-9]*% tests passed.*\)/The build'"'"'s tests: \1/p' "$scratch/build.log"
 changes="$scratch/arrays_${version}_$(dpkg --print-architecture).changes"
 ARRAYS_MAINTAINER="$maintainer" "$root/packaging/check-package.sh" "$changes"
 

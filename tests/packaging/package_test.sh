@@ -3,11 +3,12 @@
 # package built again as Debian builds it: unpacked by dpkg-source in another folder, of another
 # name and depth, and built by dpkg-buildpackage with no SOURCE_DATE_EPOCH set, which takes it
 # from the changelog. The package command hands out a source package, a .changes, a .buildinfo,
-# the program's package and its debug symbols, its version names the commit, and the build again
-# runs the package's tests and gives the same source and binary packages, bit for bit; only the
-# .buildinfo (which records when it was built) and the .changes that lists it may differ. A
-# package that differs is named with the files in it that differ and, of those that are programs
-# or debug symbols, their ELF sections.
+# the program's package and its debug symbols, and its version names the commit; its build ran
+# the package's tests. The build again runs them no more (nocheck, which must not change what is
+# built) and gives the same source and binary packages, bit for bit; only the .buildinfo (which
+# records when it was built) and the .changes that lists it may differ. A package that differs is
+# named with the files in it that differ and, of those that are programs or debug symbols, their
+# ELF sections.
 #
 #   tests/packaging/package_test.sh SOURCE_DIR
 set -euo pipefail
@@ -23,9 +24,11 @@ fail() {
 git clone --quiet --no-checkout "$source_dir" "$work/clone"
 git -C "$work/clone" checkout --quiet "$commit"
 echo "== The package command"
-env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL -u SOURCE_DATE_EPOCH \
-  DEBEMAIL="Package Test <package-test@doe.name>" \
-  "$work/clone/scripts/package.sh" --output "$work/output-1"
+env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL -u SOURCE_DATE_EPOCH -u DEB_BUILD_OPTIONS \
+  -u DEB_BUILD_PROFILES DEBEMAIL="Package Test <package-test@doe.name>" \
+  "$work/clone/scripts/package.sh" --output "$work/output-1" | tee "$work/package.log"
+grep -qE "^The build's tests: 100% tests passed, 0 tests failed out of [1-9]" "$work/package.log" ||
+  fail "the package's build ran no tests, or not all passed"
 
 files="$(cd "$work/output-1" && ls)"
 dsc="$(grep -xE 'arrays_.*\.dsc' <<<"$files")" || fail "no source package in the output: $files"
@@ -43,20 +46,18 @@ else
 fi
 echo "Version: $version"
 
-echo "== The source package built again by dpkg-buildpackage, as Debian builds it"
+echo "== The source package built again by dpkg-buildpackage, as Debian builds it (nocheck)"
 rebuild="$work/again/in/a/deeper/folder"
 mkdir -p "$rebuild" "$work/output-2"
 cp "$work/output-1/arrays_${version%-*}.orig.tar.xz" "$rebuild/"
 dpkg-source --no-check --extract "$work/output-1/$dsc" "$rebuild/source" >/dev/null
-if ! (cd "$rebuild/source" && env -u SOURCE_DATE_EPOCH \
+if ! (cd "$rebuild/source" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS=nocheck \
+  DEB_BUILD_PROFILES=nocheck \
   dpkg-buildpackage --build=full --unsigned-source --unsigned-changes -j"$(nproc)") \
   >"$work/rebuild.log" 2>&1; then
   tail -n 40 "$work/rebuild.log"
   fail "dpkg-buildpackage on the source package failed"
 fi
-# The build ran the package's tests, and they passed.
-grep -E '^100% tests passed, 0 tests failed out of [1-9]' "$work/rebuild.log" ||
-  fail "the build again ran no tests, or not all passed"
 for file in $files; do
   [ ! -e "$rebuild/$file" ] || mv "$rebuild/$file" "$work/output-2/"
 done
