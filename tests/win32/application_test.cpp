@@ -411,10 +411,10 @@ TEST_F(Win32Program, ScalesItsWindowToTheScreensDpi) {
   EXPECT_EQ(frame.top, 188);
   EXPECT_EQ(frame.right - frame.left, 566);
   EXPECT_EQ(frame.bottom - frame.top, 365);
-  // In tab order, which is the order of the form's child windows.
-  const HWND grid1 = GetWindow(windows.form, GW_CHILD);
-  const HWND grid2 = GetWindow(grid1, GW_HWNDNEXT);
-  const HWND button = GetWindow(grid2, GW_HWNDNEXT);
+  // In tab order, past the labels.
+  const HWND grid1 = GetNextDlgTabItem(windows.form, nullptr, FALSE);
+  const HWND grid2 = GetNextDlgTabItem(windows.form, grid1, FALSE);
+  const HWND button = GetNextDlgTabItem(windows.form, grid2, FALSE);
   struct Expected {
     HWND window;
     RECT place;
@@ -460,7 +460,7 @@ TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
   }
   typed[1].ki.dwFlags |= KEYEVENTF_KEYUP;
   // Into the source grid, once the program has given it the focus.
-  const HWND source_grid = GetWindow(windows.form, GW_CHILD);
+  const HWND source_grid = GetNextDlgTabItem(windows.form, nullptr, FALSE);
   GUITHREADINFO gui{};
   gui.cbSize = sizeof(gui);
   for (int wait = 0; wait < 500; ++wait) {
