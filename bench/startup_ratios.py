@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the start-up figures of the program against its bare baseline, with goals.
 
-  startup_ratios.py x11|wayland TIMES MEMORY_FOLDER PROGRAM BARE [FLOOR]
+  startup_ratios.py x11|wayland|sway TIMES MEMORY_FOLDER PROGRAM BARE [FLOOR]
   startup_ratios.py wine TIMES
 
 TIMES, for x11 and wayland, has one line per run, "ROUND PROGRAM RUN MAPPED_MS FIRST_PAINT_MS",
@@ -30,9 +30,16 @@ GOALS = {
         "first paint": [(0.5, 1.00), (0.9, 1.05)],
         "peak memory": [(0.5, 128)],
     },
-    # The Wayland goals are set against another baseline (Qt's default integration on a
-    # compositor that draws the frames); here the figures only.
-    "wayland": {},
+    # weston draws no frames: the program keeps Qt's EGL integration, which draws them, as the bare
+    # window does. sway draws them: the program loads no EGL, the bare window does.
+    "wayland": {
+        "first commit": [(0.5, 1.00)],
+        "peak memory": [(0.5, 128)],
+    },
+    "sway": {
+        "first commit": [(0.5, 0.70)],
+        "program's peak": [(0.5, 48)],
+    },
     "wine": {
         "window shown": [(0.5, 1.05)],
         "peak working set": [(0.5, 1.02)],
@@ -81,8 +88,12 @@ def describe_goals(platform, figure, values, unit):
     for fraction, goal in GOALS[platform].get(figure, []):
         name = "median" if fraction == 0.5 else f"p{round(fraction * 100)}"
         low, high = quantile_interval(values, fraction)
-        shown = f"{goal:+.0f} {unit}" if unit else f"{goal:.2f}x"
-        interval = f"{low:+.0f} to {high:+.0f}" if unit else f"{low:.3f}-{high:.3f}"
+        if unit == "KiB":  # a difference
+            shown, interval = f"{goal:+.0f} KiB", f"{low:+.0f} to {high:+.0f}"
+        elif unit:
+            shown, interval = f"{goal:.0f} {unit}", f"{low:.1f}-{high:.1f}"
+        else:
+            shown, interval = f"{goal:.2f}x", f"{low:.3f}-{high:.3f}"
         parts.append(f"{name} <= {shown} ({interval}): {verdict(values, fraction, goal)}")
     return "; ".join(parts) if parts else "no goal here"
 
@@ -195,10 +206,14 @@ def report_linux(platform, times_path, memory_folder, program, bare, floor=None)
 
     ours, theirs = load_memory(memory_folder, program), load_memory(memory_folder, bare)
     both = sorted(set(ours) & set(theirs))
-    print(f"  Memory at the first paint, {program} - {bare}, {len(both)} rounds "
-          f"({program}: peak {statistics.median(ours[r][0] for r in both) / 1024:.1f} MiB):")
+    print(f"  Memory at the first paint, {program} - {bare}, {len(both)} rounds:")
     print_difference(platform, "peak memory", [ours[r][0] - theirs[r][0] for r in both])
     print_difference(platform, "resident", [ours[r][1] - theirs[r][1] for r in both])
+    peaks = [ours[r][0] / 1024 for r in both]
+    figure = "program's peak"
+    print(f"  {figure:<18} {statistics.median(peaks):6.1f} MiB "
+          f"(p10-p90 {percentile(peaks, 0.1):.1f}-{percentile(peaks, 0.9):.1f})   "
+          f"{describe_goals(platform, figure, peaks, 'MiB')}")
     print_breakdown([ours[r] for r in both], [theirs[r] for r in both], program, bare)
 
 

@@ -38,7 +38,8 @@ elif [ ! -e "$root" ]; then
   mkdir "$root"
   made_root=1
 fi
-root="$(cd "$root" && pwd)"
+# The folder itself, not a link to it, which the clean-up's find would not enter.
+root="$(cd "$root" && pwd -P)"
 log="$(mktemp)"
 mounted=()
 clean_up() {

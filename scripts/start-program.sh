@@ -4,9 +4,10 @@
 #   scripts/start-program.sh PROGRAM [ARGUMENT...]
 #   scripts/start-program.sh --check    only the check that a display named is reachable
 #
-# With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there; a display that is named but
-# cannot be reached gets one line and exit code 1. Without one, or with ARRAYS_VNC=1, the window
-# is served to VNC viewers instead, on a private virtual X display (scripts/private-display.sh):
+# With a display (DISPLAY or WAYLAND_DISPLAY) the window opens there, with a session bus of its
+# own where there is none; a display that is named but cannot be reached gets one line and exit
+# code 1. Without one, or with ARRAYS_VNC=1, the window is served to VNC viewers instead, on a
+# private virtual X display (scripts/private-display.sh):
 # - the display takes only clients that hold the X authority cookie made for the run, so other
 #   users of the machine can neither watch nor type into it;
 # - x11vnc listens on the loopback address only, on the first free port from 5900 (or on
@@ -14,10 +15,10 @@
 #   the user can read;
 # - a small window manager gives the window and its message boxes their frames and captions, and
 #   a session bus of the run's own serves the program.
-# Closing the window or Ctrl+C ends the run and removes everything it made.
+# Closing the window or Ctrl+C ends the run and removes everything it made; so does the end of
+# this script's process, however it ends (scripts/serve-vnc.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-source "$root/scripts/private-display.sh"
 
 usage() {
   echo "Usage: $0 PROGRAM [ARGUMENT...]" >&2
@@ -50,6 +51,25 @@ display_reachable() {
 
 display_named() { [ "${ARRAYS_VNC:-}" != 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; }
 
+# Whether the program finds a session bus: the one named, or the user's at its usual place.
+session_bus_reachable() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]
+}
+
+# Without one, D-Bus would start a bus for the display (dbus-launch --autolaunch) that stays as
+# long as the display does. The program gets a bus of its own instead, through which its
+# accessibility still reaches a screen reader's bus. The kernel ends the bus when this process
+# ends, the program's once it runs in this one's place, and the bus then removes its socket from
+# the temporary folder. Should the bus not come up, the program goes without one.
+start_own_session_bus() {
+  local bus
+  exec {bus}< <(exec setpriv --pdeathsig TERM dbus-daemon --session --nofork --nopidfile \
+    --address="unix:tmpdir=${TMPDIR:-/tmp}" --print-address=3 3>&1 >/dev/null 2>&1)
+  read -r -t 30 DBUS_SESSION_BUS_ADDRESS <&"$bus" || DBUS_SESSION_BUS_ADDRESS="disabled:"
+  exec {bus}<&-
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 if display_named && ! display_reachable; then
   echo "Cannot reach the display" \
     "(DISPLAY='${DISPLAY:-}', WAYLAND_DISPLAY='${WAYLAND_DISPLAY:-}');" \
@@ -59,76 +79,14 @@ fi
 [ "$program" != --check ] || exit 0
 
 if [ "${ARRAYS_VNC:-}" != 1 ]; then
-  display_named && exec "$program" "$@"
+  if display_named; then
+    session_bus_reachable || start_own_session_bus
+    exec "$program" "$@"
+  fi
   echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set): serving the window through" \
     "VNC, to this machine only."
 fi
 
-# Everything the run makes lives in one private folder, removed at the end with the processes.
-scratch="$(mktemp -d)"
-pids=()
-clean_up() {
-  local pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  stop_private_display
-  rm -rf "$scratch"
-}
-trap clean_up EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
-
-fail() {
-  echo "$1" >&2
-  [ -z "${2:-}" ] || cat "$2" >&2
-  exit 1
-}
-
-# Waits up to thirty seconds for a file to hold a line matching a pattern while a process lives.
-wait_for_line() {
-  local file="$1" pattern="$2" pid="$3"
-  for _ in $(seq 300); do
-    grep -q "$pattern" "$file" 2>/dev/null && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
-start_private_display "$scratch" || exit 1
-display="$DISPLAY"
-
-# A runtime folder of the run's own, which Qt asks for.
-export XDG_RUNTIME_DIR="$scratch/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# VNC reads at most eight characters of a password, so each is drawn from letters and digits
-# (about 48 bits in all), against another local user guessing at the loopback port. 256 random
-# bytes hold far more than eight of them. x11vnc deletes the file once it has read it.
-password="$(head -c 256 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')"
-password="${password:0:8}"
-(umask 077 && printf '%s\n' "$password" >"$scratch/passwd")
-port_option=()
-[ -z "${ARRAYS_VNC_PORT:-}" ] || port_option=(-rfbport "$ARRAYS_VNC_PORT")
-# IPv4's loopback address only: asked for IPv6 too, x11vnc also waits seconds for a name lookup.
-# No shared memory: x11vnc leaves its segments behind when the display ends before it does, as
-# at Ctrl+C, and the machine's segments run out after some hundred runs.
-x11vnc -display "$display" -auth "$XAUTHORITY" -localhost -noipv6 -rfbportv6 -1 -noshm \
-  "${port_option[@]}" -passwdfile "rm:$scratch/passwd" -forever -shared -quiet \
-  -o "$scratch/x11vnc.log" >"$scratch/x11vnc.out" 2>&1 &
-pids+=($!)
-wait_for_line "$scratch/x11vnc.out" '^PORT=' "${pids[-1]}" ||
-  fail "Cannot serve VNC on 127.0.0.1 (with ARRAYS_VNC_PORT, is the port taken?):" \
-    "$scratch/x11vnc.log"
-port="$(sed -n 's/^PORT=//p' "$scratch/x11vnc.out")"
-
-echo "Connect with: vncviewer 127.0.0.1::$port    password: $password    (virtual display $display)"
-echo "From another machine, forward the port first: ssh -L $port:127.0.0.1:$port THIS-HOST"
-QT_QPA_PLATFORM=xcb "$program" "$@" &
-pids+=($!)
-wait "${pids[-1]}"
+# The serving runs in a child that the kernel sends SIGTERM when this process ends, however it
+# ends (kill -9 too, which no trap sees), and which then ends what it started, as at Ctrl+C.
+setpriv --pdeathsig TERM "$root/scripts/serve-vnc.sh" "$program" "$@"

@@ -46,7 +46,7 @@ start_fuzzing() {
 }
 finish_fuzzing() {
   local status=0
-  printf '\n== Fuzzing the text conversion and the form description reader (beside the Windows tests)\n'
+  printf '\n== Fuzzing the text conversion (beside the Windows tests)\n'
   wait "$fuzz_pid" || status=$?
   fuzz_pid=
   cat "$fuzz_log"

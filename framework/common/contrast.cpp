@@ -92,17 +92,3 @@ double ContrastRatio(Rgb first, Rgb second) {
   const double darker = std::min(Luminance(first), Luminance(second));
   return (lighter + 0.05) / (darker + 0.05);
 }
-
-std::size_t FirstStandingOut(std::span<const Rgb> candidates, Rgb background) {
-  std::size_t best = 0;
-  double best_ratio = 0;
-  for (std::size_t place = 0; place < candidates.size(); ++place) {
-    const double ratio = ContrastRatio(candidates[place], background);
-    if (ratio >= kBoundaryContrast) return place;
-    if (ratio > best_ratio) {
-      best = place;
-      best_ratio = ratio;
-    }
-  }
-  return best;
-}

@@ -21,16 +21,12 @@
 #include <memory>
 
 #include "framework/common/cell_place.h"
+#include "framework/common/cell_text_layout.h"
 #include "framework/common/too_long_to_edit.h"
 #include "framework/qt/grid_cells.h"
 #include "framework/qt/palette_contrast.h"
 
 namespace {
-
-// Where a cell's text starts, from the cell's top-left corner.
-constexpr int kTextOffset = 2;
-// The most of a cell's text that its tooltip shows; a longer text shows its beginning and "…".
-constexpr qsizetype kTooltipCharacters = 2000;
 
 // `text` as a tooltip shows it. Qt lays out a tooltip text that looks like markup as markup, so
 // such a text is escaped, its blanks and line breaks kept as they stand.
@@ -123,7 +119,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   editor->setFrame(false);
   editor->setMaxLength(std::numeric_limits<int>::max());  // no typed or pasted text is cut
   editor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  editor->setTextMargins(0, kTextOffset - 1, 0, 0);
+  editor->setTextMargins(0, kCellTextOffset - 1, 0, 0);
   // Every change is stored in the cell at once, not only when the editor closes.
   const QPersistentModelIndex cell(index);
   GridCells* cells = cells_;
@@ -227,7 +223,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setClipRect(cell);
   painter->setPen(look.text);
   painter->setFont(option.font);
-  const QRect text_area = cell.adjusted(kTextOffset, kTextOffset, 0, 0);
+  const QRect text_area = cell.adjusted(kCellTextOffset, kCellTextOffset, 0, 0);
   const QString text = VisiblePart(cells_->Text(index.column(), index.row()), text_area.width());
   // Unclipped width: a long text is cut at the cell's edge, not elided.
   painter->drawText(
@@ -245,14 +241,13 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
   const QRect cell = view->visualRect(index);
-  const int room = cell.width() - kTextOffset;
+  const int room = cell.width() - kCellTextOffset;
   const QString& text = cells_->Text(index.column(), index.row());
   const QString shown = VisiblePart(text, room);
   if (shown.size() < text.size() || QFontMetrics(option.font).horizontalAdvance(shown) > room) {
     // Beyond what a screen holds, a tooltip only takes long to lay out.
-    const QString tip = text.size() <= kTooltipCharacters
-                            ? text
-                            : Beginning(text, kTooltipCharacters) + QChar(0x2026);
+    const auto most = static_cast<qsizetype>(kTipCharacters);
+    const QString tip = text.size() <= most ? text : Beginning(text, most) + QChar(0x2026);
     QToolTip::showText(event->globalPos(), AsTooltip(tip), view->viewport(), cell);
   } else {
     QToolTip::hideText();

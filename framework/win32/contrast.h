@@ -12,6 +12,11 @@ inline Rgb RgbOf(COLORREF colour) {
   return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-// The first of the system colours (COLOR_...) that contrasts with the system colour
-// `background` by kBoundaryContrast or more; the one that contrasts most where none does.
-int ContrastingSysColor(std::initializer_list<int> candidates, int background);
+// The system colour (COLOR_...) as red, green and blue.
+inline Rgb SysRgb(int colour) { return RgbOf(GetSysColor(colour)); }
+
+// The first of the system colours that contrasts with the system colour `background` by
+// kBoundaryContrast or more; the one that contrasts most where none does.
+inline int ContrastingSysColor(std::initializer_list<int> candidates, int background) {
+  return FirstStandingOut(candidates, SysRgb(background), SysRgb);
+}

@@ -11,8 +11,11 @@ namespace {
 // Passes everything to the system's object but the editor's own name.
 class EditorAccessible final : public AccessibleObject {
  public:
-  EditorAccessible(IAccessible* system, std::wstring name, std::wstring description)
-      : system_(system), name_(std::move(name)), description_(std::move(description)) {}
+  EditorAccessible(IAccessible* system, std::wstring name, std::wstring description, long role)
+      : system_(system),
+        name_(std::move(name)),
+        description_(std::move(description)),
+        role_(role) {}
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -42,7 +45,13 @@ class EditorAccessible final : public AccessibleObject {
     return *description ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    return system_->get_accRole(child, role);
+    if (role_ == 0 || child.vt != VT_I4 || child.lVal != CHILDID_SELF) {
+      return system_->get_accRole(child, role);
+    }
+    if (!role) return E_POINTER;
+    role->vt = VT_I4;
+    role->lVal = role_;
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     return system_->get_accState(child, state);
@@ -92,11 +101,13 @@ class EditorAccessible final : public AccessibleObject {
   IAccessible* system_;  // one reference, owned
   std::wstring name_;
   std::wstring description_;
+  long role_;  // 0: the system's
 };
 
 }  // namespace
 
-IAccessible* NewEditorAccessible(HWND editor, const String& name, std::wstring_view description) {
+IAccessible* NewEditorAccessible(HWND editor, const String& name, std::wstring_view description,
+                                 long role) {
   IAccessible* system = nullptr;
   if (FAILED(CreateStdAccessibleObject(editor, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&system))) ||
@@ -104,7 +115,7 @@ IAccessible* NewEditorAccessible(HWND editor, const String& name, std::wstring_v
     return nullptr;
   }
   try {
-    return new EditorAccessible(system, ToUtf16(name), std::wstring(description));
+    return new EditorAccessible(system, ToUtf16(name), std::wstring(description), role);
   } catch (...) {
     system->Release();
     return nullptr;

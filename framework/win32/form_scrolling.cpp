@@ -62,8 +62,7 @@ void TForm::UpdateScrollBars() {
   ScrollTo(ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT));
 }
 
-// Moves the view to the position, kept inside the bars' ranges: the windowed controls move, and
-// the form's own painting (the labels) follows.
+// Moves the view to the position, kept inside the bars' ranges: the controls' windows move.
 void TForm::ScrollTo(int x, int y) {
   for (const int bar : {SB_HORZ, SB_VERT}) {
     SCROLLINFO info{};
@@ -76,10 +75,8 @@ void TForm::ScrollTo(int x, int y) {
   if (position.x == scroll_.x && position.y == scroll_.y) return;
   scroll_ = position;
   for (TControl* control : controls_) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-      SetWindowPos(windowed->Handle(), nullptr, control->Left() - scroll_.x,
-                   control->Top() - scroll_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    SetWindowPos(control->Handle(), nullptr, control->Left() - scroll_.x,
+                 control->Top() - scroll_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(Handle(), nullptr, TRUE);
 }

@@ -16,26 +16,21 @@ namespace {
 // in 10,000 characters takes some 60 ms, in 60,000 two seconds. The cell holds any length.
 constexpr std::size_t kEditorCharacters = 10'000;
 
-// The number as the user's locale writes it, its digits grouped.
+// The number as the user's locale writes it, its digits grouped: the locale's own format, less
+// the decimals that it gives every number.
 std::string LocaleNumber(std::size_t number) {
   const std::wstring digits = std::to_wstring(number);
-  wchar_t grouping[10] = {};
-  wchar_t separator[5] = {};
-  wchar_t decimal[5] = {};
-  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, separator, 5);
-  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 5);
-  GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SGROUPING, grouping, 10);
-  NUMBERFMTW format{};
-  format.NumDigits = 0;
-  // "3;0" is groups of three, which is all a number of this size needs.
-  format.Grouping = grouping[0] >= L'1' && grouping[0] <= L'9' ? grouping[0] - L'0' : 3;
-  format.lpDecimalSep = decimal;
-  format.lpThousandSep = separator;
   wchar_t grouped[64] = {};
-  if (GetNumberFormatEx(LOCALE_NAME_USER_DEFAULT, 0, digits.c_str(), &format, grouped, 64) == 0) {
+  wchar_t decimal[5] = {};
+  if (GetNumberFormatEx(LOCALE_NAME_USER_DEFAULT, 0, digits.c_str(), nullptr, grouped, 64) == 0 ||
+      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, decimal, 5) == 0) {
     return FromUtf16(digits);
   }
-  return FromUtf16(grouped);
+  std::wstring text(grouped);
+  if (const std::size_t point = text.rfind(decimal); point != std::wstring::npos) {
+    text.resize(point);
+  }
+  return FromUtf16(text);
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ CellColours SelectionColours(bool focused) {
                 {COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_3DDKSHADOW, COLOR_WINDOWTEXT},
                 COLOR_WINDOW);
   if (background == COLOR_HIGHLIGHT) return {background, COLOR_HIGHLIGHTTEXT};
-  const Rgb beneath = RgbOf(GetSysColor(background));
-  const bool dark_text = ContrastRatio(RgbOf(GetSysColor(COLOR_WINDOWTEXT)), beneath) >=
-                         ContrastRatio(RgbOf(GetSysColor(COLOR_WINDOW)), beneath);
-  return {background, dark_text ? COLOR_WINDOWTEXT : COLOR_WINDOW};
+  return {background, ReadableOn(SysRgb(background), COLOR_WINDOWTEXT, COLOR_WINDOW, SysRgb)};
 }
 
 }  // namespace
@@ -82,8 +79,9 @@ void TStringGrid::OnPaint() {
       if (current && editor_open_) continue;  // the editor shows the text
       // No more of a very long text than can show in the cell: a character is at least a pixel
       // wide, so twice the cell's width is ample.
-      const std::wstring text = Utf16Beginning(
-          cells_.Get(column, row), 2 * static_cast<std::size_t>(std::max(ColumnWidth(), 0)) + 8);
+      const std::wstring text =
+          Utf16Beginning(cells_.Get(column, row),
+                         2 * static_cast<std::size_t>(std::max(cell.right - cell.left, 0L)) + 8);
       SetTextColor(dc, GetSysColor(text_colour));
       RECT clip = cell;
       // The text starts a little right of and below the cell's corner, clipped to the cell.

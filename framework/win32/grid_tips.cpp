@@ -1,18 +1,16 @@
 // A cell whose text is cut at its edge shows its whole text as a tooltip while the mouse rests
 // on it: a tool of the grid's tooltip window for each cell, whose text is asked for as it is
-// about to show.
+// about to show. The open editor is a tool too: it shows what it says in place of a text too
+// long for it, which its width cuts.
 #include <algorithm>
 
+#include "framework/common/cell_text_layout.h"
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
 
 namespace {
 
-constexpr int kTextOffset = 2;         // where a cell's text starts, as it is painted
 constexpr int kMaximumTipWidth = 600;  // wider tips wrap into lines
-// Beyond this a tip shows the text's beginning: a tip is read at a glance, and a text of a
-// million characters would make a window larger than any screen.
-constexpr std::size_t kMaximumTipCharacters = 2000;
 
 }  // namespace
 
@@ -24,7 +22,15 @@ void TStringGrid::CreateTips() {
                               CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                               GetModuleHandleW(nullptr), nullptr));
   // Without tips the grid still works; a cut cell is then read whole only by copying it.
-  if (tips_) SendMessageW(tips_.get(), TTM_SETMAXTIPWIDTH, 0, kMaximumTipWidth);
+  if (!tips_) return;
+  SendMessageW(tips_.get(), TTM_SETMAXTIPWIDTH, 0, kMaximumTipWidth);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(editor_.get());
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(tips_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // One tool per cell that shows in the grid's client area, at the cell's place.
@@ -55,15 +61,23 @@ void TStringGrid::UpdateTips() {
 }
 
 // The tip's text: the cell's whole text where it is cut at the cell's edge, none where it shows
-// whole.
+// whole; over the editor, what it says in place of a text too long for it.
 void TStringGrid::OnTipText(NMTTDISPINFOW& info) {
   info.lpszText = const_cast<wchar_t*>(L"");
+  if (info.hdr.idFrom == reinterpret_cast<UINT_PTR>(editor_.get())) {
+    if (editor_open_ && GetWindowTextLengthW(editor_.get()) == 0) {
+      info.lpszText = too_long_notice_.data();
+    }
+    return;
+  }
   const auto index = static_cast<int>(info.hdr.idFrom) - 1;
   if (index < 0 || col_count_ <= 0) return;
+  const int column = index % col_count_;
+  const int row = index / col_count_;
   // Enough more than a tip shows to tell whether it shows the beginning only, a pair included.
-  const std::wstring text =
-      Utf16Beginning(cells_.Get(index % col_count_, index / col_count_), kMaximumTipCharacters + 2);
-  const int room = default_col_width_ - kTextOffset;
+  const std::wstring text = Utf16Beginning(cells_.Get(column, row), kTipCharacters + 2);
+  const RECT cell = CellRect(column, row);
+  const int room = cell.right - cell.left - TextOffset();
   // A character is at least a pixel wide: a text longer than the room is cut without measuring.
   bool cut = text.size() > static_cast<std::size_t>(std::max(room, 0));
   if (!cut && !text.empty()) {
@@ -77,8 +91,8 @@ void TStringGrid::OnTipText(NMTTDISPINFOW& info) {
   }
   if (!cut) return;
   tip_text_ = text;
-  if (text.size() > kMaximumTipCharacters) {
-    std::size_t length = kMaximumTipCharacters;
+  if (text.size() > kTipCharacters) {
+    std::size_t length = kTipCharacters;
     if (IS_HIGH_SURROGATE(text[length - 1])) --length;  // a character is never split
     tip_text_ = text.substr(0, length) + L"\u2026";
   }

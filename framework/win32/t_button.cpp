@@ -21,7 +21,7 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lpa
 
 }  // namespace
 
-TButton::TButton(TForm& form) : TWinControl(&form, &form) {
+TButton::TButton(TForm& form) : TControl(&form, &form) {
   CreateHandle(0, L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, form.Handle(),
                form.NextChildId());
   SetWindowSubclass(Handle(), ButtonProc, kFocusSubclass, 0);

@@ -6,7 +6,7 @@
 
 class TForm;
 
-class TButton : public TWinControl {
+class TButton : public TControl {
  public:
   explicit TButton(TForm& form);
 

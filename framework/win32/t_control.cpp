@@ -4,13 +4,8 @@
 #include "framework/common/event_dispatch.h"
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  InvalidateArea();
   bounds_ = {left, top, left + width, top + height};
-  InvalidateArea();
-}
-
-void TControl::InvalidateArea() const {
-  if (parent_ && parent_->Handle()) InvalidateRect(parent_->Handle(), &bounds_, TRUE);
+  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
 }
 
 void TControl::SetStoredBounds(int left, int top, int width, int height) {
@@ -28,20 +23,14 @@ void TControl::ScaleChanged() {
 
 // The child objects go first, while the windows they hold still exist: destroying this window
 // destroys every child window with it.
-TWinControl::~TWinControl() {
+TControl::~TControl() {
   DestroyComponents();
   if (!handle_) return;
   SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
   DestroyWindow(handle_);
 }
 
-void TWinControl::SetBounds(int left, int top, int width, int height) {
-  TControl::SetBounds(left, top, width, height);
-  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
-}
-
-const wchar_t* TWinControl::RegisterWindowClass(const wchar_t* name, HBRUSH background,
-                                                HICON icon) {
+const wchar_t* TControl::RegisterWindowClass(const wchar_t* name, HBRUSH background, HICON icon) {
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof(existing);
   if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing)) return name;
@@ -58,8 +47,8 @@ const wchar_t* TWinControl::RegisterWindowClass(const wchar_t* name, HBRUSH back
   return name;
 }
 
-void TWinControl::CreateHandle(DWORD extended_style, const wchar_t* window_class, DWORD style,
-                               HWND parent, HMENU id_or_menu) {
+void TControl::CreateHandle(DWORD extended_style, const wchar_t* window_class, DWORD style,
+                            HWND parent, HMENU id_or_menu) {
   const HWND window =
       CreateWindowExW(extended_style, window_class, L"", style, Left(), Top(), Width(), Height(),
                       parent, id_or_menu, GetModuleHandleW(nullptr), this);
@@ -68,19 +57,18 @@ void TWinControl::CreateHandle(DWORD extended_style, const wchar_t* window_class
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-LRESULT TWinControl::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT TControl::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(handle_, message, wparam, lparam);
 }
 
-LRESULT CALLBACK TWinControl::StandardWindowProc(HWND window, UINT message, WPARAM wparam,
-                                                 LPARAM lparam) {
+LRESULT CALLBACK TControl::StandardWindowProc(HWND window, UINT message, WPARAM wparam,
+                                              LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* self = static_cast<TControl*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
     self->handle_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wparam, lparam);
   try {
     return self->WindowProc(message, wparam, lparam);

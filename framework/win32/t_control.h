@@ -1,6 +1,6 @@
-// The base of what stands on a form. A TControl has a place and size and what a screen reader
-// says of it; a TWinControl has a window of its own, whose messages go to its WindowProc, and a
-// control without one (a label) is painted by its form.
+// The base of what stands on a form, and of the form: a window with a place and size and what a
+// screen reader says of it, whose messages go to its WindowProc when it is of the framework's own
+// class.
 #pragma once
 
 #include <windows.h>
@@ -8,19 +8,18 @@
 #include "framework/win32/dpi_scale.h"
 #include "framework/win32/t_component.h"
 
-class TWinControl;
-
 class TControl : public TComponent {
  public:
-  TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
+  TControl(TComponent* owner, TControl* parent) : TComponent(owner), parent_(parent) {}
+  ~TControl() override;
 
-  TWinControl* Parent() const { return parent_; }
+  HWND Handle() const { return handle_; }
   int Left() const { return bounds_.left; }
   int Top() const { return bounds_.top; }
   int Width() const { return bounds_.right - bounds_.left; }
   int Height() const { return bounds_.bottom - bounds_.top; }
   const RECT& BoundsRect() const { return bounds_; }
-  virtual void SetBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
   // The place and size as the description stores them, at 96 dpi; the control stands at them
   // scaled.
   void SetStoredBounds(int left, int top, int width, int height);
@@ -36,32 +35,14 @@ class TControl : public TComponent {
   // The form's dpi has changed: the control takes its stored place and size at the new scale.
   virtual void ScaleChanged();
 
- protected:
-  const RECT& StoredBounds() const { return stored_bounds_; }
-  // Repaints the control's area of its parent.
-  void InvalidateArea() const;
-
- private:
-  TWinControl* parent_;
-  RECT bounds_{};
-  RECT stored_bounds_{};
-  String accessible_name_;
-  String accessible_description_;
-};
-
-class TWinControl : public TControl {
- public:
-  TWinControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {}
-  ~TWinControl() override;
-
-  HWND Handle() const { return handle_; }
-  void SetBounds(int left, int top, int width, int height) override;
-
   // The window class of the framework's own windows, registered once; messages of its windows
   // go to WindowProc.
   static const wchar_t* RegisterWindowClass(const wchar_t* name, HBRUSH background, HICON icon);
 
  protected:
+  const RECT& StoredBounds() const { return stored_bounds_; }
+  // Sets the place and size that the control stands at, its window left where it is.
+  void SetBoundsOnly(const RECT& bounds) { bounds_ = bounds; }
   // Makes the window; a window of the framework's own class is tied to this object.
   void CreateHandle(DWORD extended_style, const wchar_t* window_class, DWORD style, HWND parent,
                     HMENU id_or_menu);
@@ -73,5 +54,10 @@ class TWinControl : public TControl {
   static LRESULT CALLBACK StandardWindowProc(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam);
 
+  TControl* parent_;
   HWND handle_ = nullptr;
+  RECT bounds_{};
+  RECT stored_bounds_{};
+  String accessible_name_;
+  String accessible_description_;
 };

@@ -9,14 +9,14 @@ namespace {
 
 const wchar_t* FormClass() {
   static const wchar_t* const name =
-      TWinControl::RegisterWindowClass(L"TForm", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                                       LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+      TControl::RegisterWindowClass(L"TForm", reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                                    LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
   return name;
 }
 
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
+TForm::TForm(TComponent* owner) : TControl(owner, nullptr) {
   // Made at once and hidden; owned by the application's window, which is the program's one
   // entry on the taskbar.
   const HWND owner_window = Application ? Application->Handle() : nullptr;
@@ -68,9 +68,7 @@ void TForm::SetFont(const StoredFont& font) {
   if (font_) DeleteObject(font_);
   font_ = made;
   for (TControl* control : controls_) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-      SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
-    }
+    SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   }
   InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -85,7 +83,7 @@ void TForm::OnDpiChanged(int dpi, const RECT& suggested) {
   if (font_) SetFont(stored_font_);
   // The stored place at the new scale, for a later restore; the window itself is not moved there.
   const RECT place = scale_(StoredBounds());
-  TControl::SetBounds(place.left, place.top, place.right - place.left, place.bottom - place.top);
+  SetBoundsOnly(place);
   for (TControl* control : controls_) control->ScaleChanged();
   SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -95,17 +93,21 @@ void TForm::OnDpiChanged(int dpi, const RECT& suggested) {
 
 void TForm::InsertControl(TControl& control) {
   controls_.push_back(&control);
-  if (auto* windowed = dynamic_cast<TWinControl*>(&control)) {
-    SendMessageW(windowed->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
-  }
+  SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }
 
 // The dialog manager moves the focus between windows in their z-order: the tab order is made
-// that order.
+// that order, after the labels, which take no focus and stay first as they were made, where a
+// screen reader reads them first as on Linux.
 void TForm::SetTabOrder(std::initializer_list<TObject*> controls) {
   HWND previous = HWND_TOP;
+  for (TControl* control : controls_) {
+    if (!dynamic_cast<TLabel*>(control)) continue;
+    SetWindowPos(control->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = control->Handle();
+  }
   for (TObject* control : controls) {
-    auto* windowed = dynamic_cast<TWinControl*>(control);
+    auto* windowed = dynamic_cast<TControl*>(control);
     if (!windowed) continue;
     SetWindowPos(windowed->Handle(), previous, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -122,9 +124,6 @@ void TForm::Loaded() {
 
 LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      OnPaint();
-      return 0;
     case WM_COMMAND:
       // A button's click reaches its handler through the window procedure of its form.
       if (lparam && HIWORD(wparam) == BN_CLICKED) {
@@ -178,7 +177,7 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       break;
   }
-  return TWinControl::WindowProc(message, wparam, lparam);
+  return TControl::WindowProc(message, wparam, lparam);
 }
 
 void TForm::NotifyFocused(HWND control) {
@@ -199,8 +198,7 @@ TButton* TForm::ButtonOf(HWND window) const {
 void TForm::OnControlFocused(HWND control) {
   SetDefaultButton(ButtonOf(control) ? control : nullptr);
   for (const TControl* each : controls_) {
-    const auto* windowed = dynamic_cast<const TWinControl*>(each);
-    if (windowed && windowed->Handle() == control) ScrollInView(*windowed);
+    if (each->Handle() == control) ScrollInView(*each);
   }
 }
 
@@ -209,16 +207,6 @@ void TForm::SetDefaultButton(HWND button) {
   if (default_button_) SendMessageW(default_button_, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   default_button_ = button;
   if (button) SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
-void TForm::OnPaint() {
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(Handle(), &paint);
-  SetWindowOrgEx(dc, scroll_.x, scroll_.y, nullptr);
-  for (TControl* control : controls_) {
-    if (auto* label = dynamic_cast<TLabel*>(control)) label->Paint(dc);
-  }
-  EndPaint(Handle(), &paint);
 }
 
 // The focus goes back to the control that had it when the form was left; when the form is

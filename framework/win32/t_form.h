@@ -2,10 +2,10 @@
 // built from its stored description by the code that the build makes of it
 // (tools/generate_form.py). Its stored place and size are those of its outer frame on
 // the screen; its background is the colour of button faces; its controls take its font. It
-// paints the controls that have no window of their own, keeps the keyboard focus of its
-// controls across activations, and closing the main form ends the program. As the dialog manager
-// expects of a dialog, a button that takes the focus becomes the default push button, so that
-// Enter presses it however the focus got there. A form smaller than its controls scrolls.
+// keeps the keyboard focus of its controls across activations, and closing the main form ends the
+// program. As the dialog manager expects of a dialog, a button that takes the focus becomes the
+// default push button, so that Enter presses it however the focus got there. A form smaller than
+// its controls scrolls.
 #pragma once
 
 #include <initializer_list>
@@ -17,7 +17,7 @@
 class TButton;
 class TLabel;
 
-class TForm : public TWinControl {
+class TForm : public TControl {
  public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
@@ -66,7 +66,6 @@ class TForm : public TWinControl {
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void OnPaint();
   void OnActivate(bool active);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnControlFocused(HWND control);

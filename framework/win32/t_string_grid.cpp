@@ -8,9 +8,11 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/exception.h"
 #include "framework/common/cell_place.h"
+#include "framework/common/cell_text_layout.h"
 #include "framework/common/event_dispatch.h"
 #include "framework/common/tab_wrap.h"
 #include "framework/win32/clipboard.h"
@@ -22,14 +24,14 @@
 namespace {
 
 constexpr UINT_PTR kEditorSubclass = 1;
-// A cell's text starts 2 pixels right of and below its corner, at 96 dpi.
-constexpr int kTextOffset = 2;
+// Posted to the grid by its first write since the last announcement.
+constexpr UINT kAnnounceWrittenRows = WM_APP + 2;
 
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-TStringGrid::TStringGrid(TForm& form) : TWinControl(&form, &form), font_(form.Font()) {
+TStringGrid::TStringGrid(TForm& form) : TControl(&form, &form), font_(form.Font()) {
   // WS_EX_CLIENTEDGE is the sunken edge, two pixels wide on each side.
   CreateHandle(WS_EX_CLIENTEDGE, RegisterWindowClass(L"TStringGrid", nullptr, nullptr),
                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, form.Handle(),
@@ -62,9 +64,47 @@ std::size_t TStringGrid::Index(int column, int row) const { return cells_.Index(
 String TStringGrid::Cells(int column, int row) const { return cells_.Get(column, row); }
 
 void TStringGrid::SetCells(int column, int row, const String& text) {
-  cells_.Set(column, row, text);
+  // A command writes its results while the focus stays where it is, on the button that ran it: a
+  // reader would hear nothing of them. They are announced once the command has returned, the same
+  // results again too.
+  if (row >= 0 && row < row_count_) {
+    if (first_written_row_ < 0) {
+      PostMessageW(Handle(), kAnnounceWrittenRows, 0, 0);
+      first_written_row_ = last_written_row_ = row;
+    }
+    first_written_row_ = std::min(first_written_row_, row);
+    last_written_row_ = std::max(last_written_row_, row);
+  }
+  if (!cells_.Set(column, row, text)) return;  // the same text: nothing to repaint
   InvalidateCell(column, row);
   NotifyTextChanged(column, row);
+}
+
+// The announcement is an alert, the event a screen reader presents wherever the focus is; its
+// object is the grid's child after the cells, named with the rows' texts. Each command's results
+// are announced, the same results again too.
+void TStringGrid::AnnounceWrittenRows() {
+  const int first = std::min(first_written_row_, row_count_ - 1);
+  const int last = std::min(last_written_row_, row_count_ - 1);
+  first_written_row_ = last_written_row_ = -1;
+  if (first < 0) return;
+  std::vector<String> texts;
+  for (int row = first; row <= last; ++row)
+    for (int column = 0; column < col_count_; ++column) texts.push_back(Cells(column, row));
+  announcement_ = RowAnnouncement(AccessibleName(), texts);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, AnnouncementChild());
+  NotifyWinEvent(EVENT_SYSTEM_ALERT, Handle(), OBJID_CLIENT, AnnouncementChild());
+}
+
+String TStringGrid::EntryHint(int column, int row) const {
+  if (!entered_ || column != col_ || row != row_) return {};
+  return AccessibleDescription();
+}
+
+void TStringGrid::EndEntry() {
+  if (!entered_) return;
+  entered_ = false;
+  NotifyCellEvent(EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 // A screen reader that keeps what it has read learns of each new text of a cell, its name and
@@ -100,28 +140,48 @@ void TStringGrid::ApplyCounts() {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-int TStringGrid::TextOffset() const { return Scale()(kTextOffset); }
+int TStringGrid::TextOffset() const { return Scale()(kCellTextOffset); }
 
 void TStringGrid::ScaleChanged() {
-  TWinControl::ScaleChanged();
+  TControl::ScaleChanged();
   SendMessageW(editor_.get(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                MAKELPARAM(TextOffset(), 0));
   if (editor_open_) PlaceEditor();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
+// The cells, each followed by its line, fill the client area in their stored proportions: each
+// boundary stands where it stood at 96 dpi, as a share of the area, so that the rounding of a
+// scale leaves no strip after the last cell. The system's sunken edge, which does not scale, is
+// no part of that area.
+POINT TStringGrid::Boundary(int column, int row) const {
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(Handle(), &outer);
+  GetClientRect(Handle(), &client);
+  const auto at = [this](int count, int stored_pitch, int length, int stored_length) {
+    const int stored = count * stored_pitch;
+    return stored_length > 0 ? MulDiv(stored, length, stored_length) : Scale()(stored);
+  };
+  const RECT& stored = StoredBounds();
+  const int edge_x = (outer.right - outer.left) - client.right;
+  const int edge_y = (outer.bottom - outer.top) - client.bottom;
+  return POINT{at(column, default_col_width_ + grid_line_width_, client.right,
+                  stored.right - stored.left - edge_x),
+               at(row, default_row_height_ + grid_line_width_, client.bottom,
+                  stored.bottom - stored.top - edge_y)};
+}
+
 RECT TStringGrid::CellRect(int column, int row) const {
-  const int width = ColumnWidth();
-  const int height = RowHeight();
-  const int left = column * (width + LineWidth());
-  const int top = row * (height + LineWidth());
-  return RECT{left, top, left + width, top + height};
+  const POINT start = Boundary(column, row);
+  const POINT end = Boundary(column + 1, row + 1);
+  return RECT{start.x, start.y, end.x - LineWidth(), end.y - LineWidth()};
 }
 
 bool TStringGrid::HitCell(POINT point, int& column, int& row) const {
   if (point.x < 0 || point.y < 0) return false;
-  column = point.x / (ColumnWidth() + LineWidth());
-  row = point.y / (RowHeight() + LineWidth());
+  for (column = 0; column < col_count_ && Boundary(column + 1, 0).x <= point.x;) ++column;
+  for (row = 0; row < row_count_ && Boundary(0, row + 1).y <= point.y;) ++row;
   return column < col_count_ && row < row_count_;
 }
 
@@ -137,7 +197,10 @@ void TStringGrid::FocusCell(int column, int row, bool extend) {
   extend = extend && (options_ & goRangeSelect);
   const bool moves = column != col_ || row != row_;
   if (!moves && extend == (anchor_col_ != col_ || anchor_row_ != row_)) return;
-  if (moves) CloseEditor();
+  if (moves) {
+    CloseEditor();
+    EndEntry();
+  }
   InvalidateSelection();
   col_ = column;
   row_ = row;
@@ -200,9 +263,9 @@ void TStringGrid::OpenEditor(EditorStart start) {
 // Over the focused cell, its text where the cell's own text stands.
 void TStringGrid::PlaceEditor() {
   const RECT cell = CellRect(col_, row_);
-  const int height = std::max(0, RowHeight() - TextOffset());
-  SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + TextOffset(), ColumnWidth(), height,
-               SWP_SHOWWINDOW);
+  const int height = std::max(0, static_cast<int>(cell.bottom - cell.top) - TextOffset());
+  SetWindowPos(editor_.get(), HWND_TOP, cell.left, cell.top + TextOffset(), cell.right - cell.left,
+               height, SWP_SHOWWINDOW);
 }
 
 void TStringGrid::CloseEditor() {
@@ -215,7 +278,9 @@ void TStringGrid::CloseEditor() {
 
 void TStringGrid::StoreEditorText() {
   if (!editor_open_ || loading_editor_) return;
-  too_long_notice_.clear();  // what is typed stands in place of the text too long to edit
+  // What is typed stands in place of the text too long to edit, and the tip that said so goes.
+  if (!too_long_notice_.empty() && tips_) SendMessageW(tips_.get(), TTM_POP, 0, 0);
+  too_long_notice_.clear();
   const int length = GetWindowTextLengthW(editor_.get());
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   GetWindowTextW(editor_.get(), text.data(), length + 1);
@@ -259,21 +324,29 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETFOCUS:
       InvalidateSelection();
+      // A grid keeps Tab for itself, so the way out of it has to be told; a reader speaks the
+      // description of the focused cell, never the grid's own, so the cell that takes the focus
+      // as it enters carries the grid's description, once for each entry. The focus that comes
+      // back from the grid's own editor is no entry.
+      if (reinterpret_cast<HWND>(wparam) != editor_.get()) {
+        entered_ = true;
+        NotifyCellEvent(EVENT_OBJECT_DESCRIPTIONCHANGE);
+      }
       NotifyCellEvent(EVENT_OBJECT_FOCUS);
       TForm::NotifyFocused(Handle());
       return 0;
     case WM_KILLFOCUS:
       InvalidateSelection();
+      EndEntry();
+      return 0;
+    case kAnnounceWrittenRows:
+      AnnounceWrittenRows();
       return 0;
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lparam) == editor_.get() && HIWORD(wparam) == EN_CHANGE) {
         StoreEditorText();
       }
       return 0;
-    case WM_CTLCOLOREDIT:
-      SetTextColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOWTEXT));
-      SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOW));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
     case WM_NOTIFY: {
@@ -298,7 +371,7 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(font_);
     default:
-      return TWinControl::WindowProc(message, wparam, lparam);
+      return TControl::WindowProc(message, wparam, lparam);
   }
 }
 

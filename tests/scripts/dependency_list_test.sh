@@ -2,8 +2,9 @@
 # Every program that a command calls comes from a package that the command installs: a package
 # of its sections of scripts/dependencies.txt, one that such a package depends on, or one that
 # every Debian system has (essential or required). The programs are read from the command's
-# scripts (the first word of each command, following the scripts it calls), from the build's
-# find_program calls and from a short list of what CMake runs by itself.
+# scripts (the programs that their commands start, read through shfmt's syntax tree by
+# commands_of_script.py, following the scripts they call), from the build's find_program calls
+# and from a short list of what CMake runs by itself.
 #
 #   dependency_list_test.sh SOURCE_DIR
 set -euo pipefail
@@ -16,7 +17,7 @@ installer="$source_dir/scripts/install-dependencies.sh"
 rows=(
   "run       scripts/run.sh python3"
   "test      scripts/test.sh .ci/run tests/scripts/*display_test.sh tests/scripts/display_failure_test.sh tests/desktop/*.sh cmake:tests"
-  "test      file dpkg-shlibdeps python3"
+  "test      file dpkg-shlibdeps python3 shfmt"
   "bench     scripts/bench.sh"
   "memcheck  scripts/memcheck.sh"
   "package   scripts/package.sh file dpkg-shlibdeps"
@@ -30,18 +31,15 @@ machine_provides=" sudo "
 
 without_comments() { sed -e 's/^[[:space:]]*#.*$//' -e 's/[[:space:]]#.*$//' "$1"; }
 
-# What may stand before a command's name: keywords, wrappers and variable assignments.
-prefixes='if|then|else|elif|do|while|until|!|exec|command|time|timeout [0-9]+|setsid'
-prefixes+='|env( -u [^ ]+| --default-signal=[A-Z]+)*|[A-Za-z_][A-Za-z0-9_]*=[^ ]*'
-
-# The first word of every command of a shell script: good enough for this project's scripts;
-# words that name no program are dropped later.
-first_words() {
-  without_comments "$1" |
-    sed -e 's/\$(/\n/g' | tr ';|&(){}`' '\n' |
-    sed -E -e 's/^[[:space:]]+//' -e ":strip" -e "s/^($prefixes)[[:space:]]+//" -e "t strip" |
-    awk '{ print $1 }' | tr -d "\"'"
-}
+# The programs that each of the project's scripts starts, read once for all rows (one Python for
+# all of them). A script that cannot be read fails the test.
+declare -A programs_in=()
+while IFS=$'\t' read -r script program; do
+  programs_in[$script]+="$program"$'\n'
+done < <(cd "$source_dir" &&
+  python3 "$(cd "$(dirname "$0")" && pwd)/commands_of_script.py" \
+    scripts/*.sh packaging/*.sh .ci/run tests/*/*.sh || echo "unreadable")
+[[ ! -v programs_in[unreadable] ]] || exit 1
 
 # Programs of the scripts reachable from one entry script, or of that script alone.
 programs_of_script() {
@@ -55,7 +53,9 @@ programs_of_script() {
       [ "$word" = "$script" ] || programs_of_script "$word"
     done
   fi
-  first_words "$source_dir/$script" | grep -E '^[A-Za-z][A-Za-z0-9+_.-]*$' || true
+  # A builtin or a function names no file, and is dropped later.
+  [[ -v programs_in[$script] ]] || { echo "$script is not among the scripts read" >&2; exit 1; }
+  grep -E '^[A-Za-z][A-Za-z0-9+_.-]*$' <<<"${programs_in[$script]}" || true
 }
 
 # Programs that the CMake files under a folder look for.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The fresh root's check removes only what it made when making the root fails (here, a mirror
 # that does not answer): a folder given that did not exist is gone again, an empty one given
-# stays, empty, and no log is left beside either. It needs root and debootstrap; without them it
+# stays, empty, also when it is given through a symbolic link, and no log is left beside either. It needs root and debootstrap; without them it
 # is skipped (exit code 77), as it would otherwise install debootstrap.
 #
 #   fresh_root_cleanup_test.sh SOURCE_DIR
@@ -13,26 +13,31 @@ source_dir="$1"
 done || exit 77
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/empty"
+mkdir "$scratch/empty" "$scratch/target"
+ln -s target "$scratch/link"
 
 # The rows: the folder given, and what must be there afterwards.
 rows=(
   "new   absent"
   "empty empty"
+  "link  empty target"
 )
 status=0
 for row in "${rows[@]}"; do
-  read -r folder afterwards <<<"$row"
+  # The folder that must stay empty, when it is not the folder given.
+  read -r folder afterwards kept <<<"$row"
+  kept="${kept:-$folder}"
   DEBIAN_MIRROR=http://127.0.0.1:9/debian "$source_dir/scripts/fresh-root-check.sh" \
     "$scratch/$folder" >"$scratch/out" 2>&1 && code=0 || code=$?
   problems=()
   [ "$code" -eq 1 ] || problems+=("exit code $code")
   case "$afterwards" in
     absent) [ ! -e "$scratch/$folder" ] || problems+=("the folder is left") ;;
-    empty) [ -d "$scratch/$folder" ] && [ -z "$(ls -A "$scratch/$folder")" ] ||
-      problems+=("the folder is gone or not empty") ;;
+    empty) [ -d "$scratch/$kept" ] && [ -z "$(ls -A "$scratch/$kept")" ] ||
+      problems+=("the folder is gone or not empty: $(ls -A "$scratch/$kept" | tr '\n' ' ')") ;;
   esac
-  [ "$(ls -A "$scratch")" = "$(printf 'empty\nout')" ] || problems+=("left $(ls -A "$scratch" | tr '\n' ' ')")
+  [ "$(ls -A "$scratch" | tr '\n' ' ')" = "empty link out target " ] ||
+    problems+=("left $(ls -A "$scratch" | tr '\n' ' ')")
   if [ ${#problems[@]} -gt 0 ]; then
     echo "[$folder] ${problems[*]}:" >&2
     cat "$scratch/out" >&2

@@ -25,6 +25,7 @@ rows=(
   "usage   scripts/start-program.sh --check extra"
   "usage   scripts/start-program.sh --verbose"
   "usage   scripts/start-program.sh $scratch/no-such-program"
+  "usage   scripts/serve-vnc.sh"
   "usage   scripts/windows.sh tests"
   "usage   scripts/windows.sh run extra"
   "usage   scripts/fuzz.sh soon"

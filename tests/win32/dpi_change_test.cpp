@@ -51,7 +51,9 @@ TEST(Win32FormDpi, ScalesAgainOnAMonitorOfAnotherDpiAndBackExactly) {
   EXPECT_EQ(InParent(form.StringGrid1->Handle()), (Place{24, 36, 518, 74}));
   EXPECT_EQ(InParent(form.StringGrid2->Handle()), (Place{24, 120, 518, 158}));
   EXPECT_EQ(InParent(form.Button1->Handle()), (Place{24, 168, 137, 206}));
-  EXPECT_EQ(Of(form.StringGrid1->CellRect(1, 0)), (Place{98, 0, 194, 36}));  // 96 + a 2-px line
+  // 96 + a 2-px line; the row takes its share of the grid's height, which grows by more than
+  // half as the sunken edge stays 2 px wide.
+  EXPECT_EQ(Of(form.StringGrid1->CellRect(1, 0)), (Place{98, 0, 194, 38}));
   EXPECT_EQ(FontHeight(form.Font()), -16);
   EXPECT_EQ(form.Label1->Left(), 24);
   EXPECT_EQ(form.Label1->Top(), 12);

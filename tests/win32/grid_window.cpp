@@ -161,3 +161,22 @@ void GridWindow::DragCells(TStringGrid& grid, int from, int to) {
   Send({MouseInput(end, MOUSEEVENTF_MOVE)});
   Send({MouseInput(end, MOUSEEVENTF_LEFTUP)});
 }
+
+std::wstring GridWindow::TipOver(TStringGrid& grid, int column) {
+  MoveMouseTo(grid, column);
+  for (int wait = 0; wait < 100; ++wait) {
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr))) {
+      TTTOOLINFOW tool{};
+      tool.cbSize = TTTOOLINFOW_V2_SIZE;
+      const bool current =
+          SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+      if (!current || tool.hwnd != grid.Handle() || !IsWindowVisible(tip)) continue;
+      wchar_t text[2048] = {};
+      GetWindowTextW(tip, text, 2048);
+      if (*text) return text;
+    }
+    Pump();
+  }
+  return L"";
+}

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "tests/cases/window_keys.h"
@@ -37,6 +38,9 @@ class GridWindow {
   void DragCells(TStringGrid& grid, int from, int to);
   // Handles every message that has arrived.
   void Pump();
+  // Moves the mouse onto a cell of row 0 and returns the text of the tip that shows there once
+  // its delay has passed; empty when none shows.
+  std::wstring TipOver(TStringGrid& grid, int column);
 
  private:
   void Send(std::initializer_list<INPUT> inputs);
