@@ -63,7 +63,7 @@ class TStringGrid : public TControl, public GridSettings {
   void OnPaint();
   // Tooltips of cut cells, in grid_tips.cpp; the grid posts itself kMakeTips as it is made, and
   // makes its tooltip window when that message comes.
-  static constexpr UINT kMakeTips = WM_APP + 2;
+  static constexpr UINT kMakeTips = WM_APP + 3;
   void CreateTips();
   void UpdateTips();
   void OnTipText(NMTTDISPINFOW& info);
