@@ -54,10 +54,10 @@ fi
 echo "Running the package's tests with autopkgtest in a clean testbed (${testbed[0]})"
 status=0
 autopkgtest --apt-upgrade --output-dir "$scratch/autopkgtest" "$changes" -- "${testbed[@]}" \
-  >"$scratch/autopkgtest.log" 2>&1 || status=$?
-# The summary: one line for each test.
-sed -n '/@@@@ summary$/,$p' "$scratch/autopkgtest.log" | tail -n +2
+  >/dev/null 2>&1 || status=$?
+# The summary, one line for each test; the log whole in the output folder.
+cat "$scratch/autopkgtest/summary" 2>/dev/null || true
 if [ "$status" -ne 0 ]; then
-  tail -n 60 "$scratch/autopkgtest.log" >&2
+  tail -n 60 "$scratch/autopkgtest/log" >&2 || true
   fail "autopkgtest ends with exit status $status"
 fi
