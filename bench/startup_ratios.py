@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the start-up figures of the program against its baselines on one platform, with goals.
 
-Arguments: the platform (x11 or wayland), hyperfine's JSON export, the folder of memory
+Arguments: the platform (x11, wayland or sway), hyperfine's JSON export, the folder of memory
 snapshots of scripts/bench-startup.sh (<program>.<round>: a line "VmHWM: <kB> kB", then
 /proc/self/smaps at the first paint), then the programs: the program, the bare Qt window and, on
 X11, the bare Xlib window. hyperfine ran them in rounds, every program in turn in each round, so
@@ -22,7 +22,10 @@ import sys
 # memory at the first paint, either over the bare Qt window's or in all.
 GOALS = {
     "x11": {"time": 1.00, "memory_over_qt_kib": 128},
-    "wayland": {"time": 0.60, "memory_mib": 35},
+    # weston draws no frames: the program keeps Qt's EGL integration, which draws them, as the bare
+    # window does. sway draws them: the program loads no EGL, the bare window does.
+    "wayland": {"time": 1.00, "memory_over_qt_kib": 128},
+    "sway": {"time": 0.70, "memory_mib": 48},
 }
 
 

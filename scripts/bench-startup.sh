@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Start-up to the first paint and the memory at it: the program against a bare Qt window with the
 # same widgets, on a private Xvfb display with a window manager (with a bare Xlib window as the
-# floor) and on a private headless weston. Everything runs under a session bus of its own, as on
-# a desktop. The programs run interleaved: round after round, every program in turn, so that a
-# busy phase of the machine falls on all alike, and every ratio is taken within one round.
+# floor), on a private headless weston and on a private headless sway. Everything runs under a
+# session bus of its own, as on a desktop. The programs run interleaved: round after round, every
+# program in turn, so that a busy phase of the machine falls on all alike, and every ratio is taken
+# within one round.
 #
 # Usage: scripts/bench-startup.sh [build directory]; scripts/bench.sh builds and calls it.
 # STARTUP_ROUNDS (default 60) and STARTUP_RUNS (runs per program and round, default 5) tune it,
-# STARTUP_PLATFORMS (default "x11 wayland") picks the displays.
+# STARTUP_PLATFORMS (default "x11 wayland sway") picks the displays. STARTUP_ACCESSIBILITY_BUS=1
+# starts the session's accessibility bus first, as GNOME's and KDE's sessions do, with the
+# desktop's accessibility status off: a program that keeps its accessibility bridge ready then
+# joins it as it starts, which a Qt program that reads the status alone does not.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
@@ -27,11 +31,12 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 scratch="$(mktemp -d)"
+sway_runtime="$(mktemp -d)"  # beside the scratch folder, which sway running as nobody cannot enter
 server_pids=()
 clean_up() {
   local pid
   for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$scratch"
+  rm -rf "$scratch" "$sway_runtime"
 }
 trap clean_up EXIT
 
@@ -69,6 +74,23 @@ start_wayland() {
   export WAYLAND_DISPLAY=bench QT_QPA_PLATFORM=wayland
 }
 
+# A headless sway, which draws the windows' frames itself. sway refuses to run as root, so under
+# root it runs as nobody, in a runtime directory of its own; the programs keep theirs.
+start_sway() {
+  unset DISPLAY QT_QPA_PLATFORM
+  local runtime="$sway_runtime" as_user=()
+  printf 'xwayland disable\n' >"$runtime/config"
+  if [ "$(id -u)" = 0 ]; then
+    chown nobody: "$runtime"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    "${as_user[@]}" sway --config "$runtime/config" >"$scratch/sway.log" 2>&1 &
+  server_pids+=($!)
+  wait_for -S "$runtime/wayland-1" "$scratch/sway.log"
+  export WAYLAND_DISPLAY="$runtime/wayland-1"
+}
+
 # Times the programs into $results/startup-<platform>.json, then takes their memory at the
 # first paint once per program and round, interleaved the same way.
 measure() {
@@ -93,7 +115,11 @@ measure() {
 
 mkdir -p "$results"
 export XDG_RUNTIME_DIR="$scratch"
-for platform in ${STARTUP_PLATFORMS:-x11 wayland}; do
+if [ "${STARTUP_ACCESSIBILITY_BUS:-0}" = 1 ]; then
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
+fi
+for platform in ${STARTUP_PLATFORMS:-x11 wayland sway}; do
   case "$platform" in
     x11)
       programs=("$startup/arrays_first_paint" "$startup/bare_qt_window" "$startup/bare_x11_window")
@@ -103,7 +129,11 @@ for platform in ${STARTUP_PLATFORMS:-x11 wayland}; do
       programs=("$startup/arrays_first_paint" "$startup/bare_qt_window")
       start_wayland
       ;;
-    *) echo "Unknown platform '$platform'; the platforms are x11 and wayland." >&2; exit 1 ;;
+    sway)
+      programs=("$startup/arrays_first_paint" "$startup/bare_qt_window")
+      start_sway
+      ;;
+    *) echo "Unknown platform '$platform'; the platforms are x11, wayland and sway." >&2; exit 1 ;;
   esac
   echo
   echo "== Start-up to the first paint on $platform ($rounds interleaved rounds of $runs runs)"

@@ -2,12 +2,16 @@
 
 #include <QItemSelectionModel>
 
+#include "framework/qt/grid_announcement_accessible.h"
 #include "framework/qt/grid_cell_accessible.h"
 #include "framework/qt/t_string_grid.h"
 
 GridAccessible::GridAccessible(TStringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
-GridAccessible::~GridAccessible() { ForgetCells(); }
+GridAccessible::~GridAccessible() {
+  ForgetCells();
+  if (announcement_) QAccessible::deleteAccessibleInterface(announcement_);
+}
 
 TStringGrid* GridAccessible::Grid() const { return static_cast<TStringGrid*>(widget()); }
 
@@ -22,24 +26,44 @@ QAccessibleInterface* GridAccessible::Editor() const {
   return editor ? QAccessible::queryAccessibleInterface(editor) : nullptr;
 }
 
+QAccessibleInterface* GridAccessible::Announcement() const {
+  if (Grid()->Announcement().isEmpty()) return nullptr;
+  if (!announcement_) {
+    announcement_ =
+        QAccessible::registerAccessibleInterface(new GridAnnouncementAccessible(Grid()));
+  }
+  return QAccessible::accessibleInterface(announcement_);
+}
+
+int GridAccessible::AnnouncementIndex() const {
+  return Announcement() ? rowCount() * columnCount() + (Editor() ? 1 : 0) : -1;
+}
+
 int GridAccessible::columnCount() const { return Grid()->ColCount(); }
 
 int GridAccessible::rowCount() const { return Grid()->RowCount(); }
 
-// The cells in reading order, then the open editor.
-int GridAccessible::childCount() const { return rowCount() * columnCount() + (Editor() ? 1 : 0); }
+// The cells in reading order, then the open editor, then the announcement.
+int GridAccessible::childCount() const {
+  return rowCount() * columnCount() + (Editor() ? 1 : 0) + (Announcement() ? 1 : 0);
+}
 
 QAccessibleInterface* GridAccessible::child(int index) const {
   const int cells = rowCount() * columnCount();
   if (index < 0) return nullptr;
   if (index < cells) return cellAt(index / columnCount(), index % columnCount());
-  return index == cells ? Editor() : nullptr;
+  QAccessibleInterface* editor = Editor();
+  if (editor && index == cells) return editor;
+  return index == AnnouncementIndex() ? Announcement() : nullptr;
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (!child) return -1;
   if (child->object() && child->object() == Grid()->CellEditor()) {
     return rowCount() * columnCount();
+  }
+  if (announcement_ && child == QAccessible::accessibleInterface(announcement_)) {
+    return AnnouncementIndex();
   }
   auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
   if (!cell || cell->table() != this) return -1;

@@ -1,6 +1,7 @@
 // What assistive technology finds in a string grid: a table of its cells, without the header
 // sections that the grid keeps hidden, in which only the focused grid's current cell is focused
-// and an open cell editor is the focused text object.
+// and an open cell editor is the focused text object; after them, once the program has written
+// rows, the notification that announced them.
 #pragma once
 
 #include <QAccessibleTableInterface>
@@ -19,6 +20,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   static int ChildIndex(int column, int row, int columns) { return row * columns + column; }
 
   TStringGrid* Grid() const;
+  // The child number of the announcement of the written rows, or -1 before the first.
+  int AnnouncementIndex() const;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   int childCount() const override;
@@ -50,8 +53,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 
  private:
   QAccessibleInterface* Editor() const;
+  QAccessibleInterface* Announcement() const;
   void ForgetCells();
 
   // One interface per cell, made when first asked for and kept until the cell count changes.
   mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+  mutable QAccessible::Id announcement_ = 0;  // made when first asked for, kept with the table
 };

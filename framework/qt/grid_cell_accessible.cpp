@@ -23,15 +23,18 @@ QAccessibleInterface* GridCellAccessible::parent() const {
 }
 
 // The name is the whole text, never cut as the cell draws it, so that a reader hears what the
-// cell holds; the description says where the cell stands, which an empty cell's name cannot.
+// cell holds, and says so of an empty cell; the value is the text itself. The description says
+// where the cell stands, and as the focus enters the grid, how to leave it.
 QString GridCellAccessible::text(QAccessible::Text type) const {
   if (!isValid()) return {};
   switch (type) {
     case QAccessible::Name:
+      return QString::fromStdString(CellName(grid_->Cells(column_, row_)));
     case QAccessible::Value:
       return QString::fromStdString(grid_->Cells(column_, row_));
     case QAccessible::Description:
-      return QString::fromStdString(ColumnPlace(column_, grid_->ColCount()));
+      return QString::fromStdString(CellDescription(column_, grid_->ColCount(),
+                                                    grid_->EntryHint(column_, row_).toStdString()));
     default:
       return {};
   }

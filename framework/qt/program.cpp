@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <optional>
 
+#include "framework/qt/accessibility_bridge.h"
 #include "framework/qt/display_faults.h"
 #include "framework/qt/gui_thread_watch.h"
 #include "framework/qt/last_resort.h"
@@ -28,6 +29,7 @@ int RunEntry(int& argc, char** argv, const std::function<void()>& entry) noexcep
         gui_thread_watch.emplace(argc > 0 ? argv[0] : nullptr);
         display_faults.emplace(argc, argv);
         EnsureMemoryHeadroom(kApplicationHeadroom);
+        KeepAccessibilityBridgeReady();
         application.emplace(argc, argv);
         gui_thread_watch->WatchLoop(QAbstractEventDispatcher::instance());
         display_faults->Started(QGuiApplication::platformName().toLocal8Bit().constData());

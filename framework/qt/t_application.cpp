@@ -13,6 +13,7 @@
 #include "framework/qt/last_resort.h"
 #include "framework/qt/memory_headroom.h"
 #include "framework/qt/outside_destruction.h"
+#include "framework/qt/server_decorations.h"
 #include "framework/qt/termination_signals.h"
 #include "framework/qt/wayland_exit.h"
 
@@ -60,6 +61,7 @@ int LauncherShowCommand() { return kShowNormal; }
 TApplication::TApplication(int& argc, char** argv)
     : qt_(std::make_unique<GuardedApplication>(argc, argv)),
       title_(DefaultTitle(QCoreApplication::applicationFilePath())) {
+  LeaveFramesToCompositor();
   // The title names the program to the desktop; Qt's display name stays unset, since Qt would
   // add it to every window caption.
   QCoreApplication::setApplicationName(title_);

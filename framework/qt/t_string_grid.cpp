@@ -11,7 +11,9 @@
 #include <QStyle>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "framework/common/cell_place.h"
 #include "framework/common/tab_wrap.h"
 #include "framework/qt/grid_accessible.h"
 #include "framework/qt/grid_cell_delegate.h"
@@ -63,6 +65,7 @@ TStringGrid::TStringGrid(QWidget* parent)
   // The focus may leave the grid from its editor, which the grid's own focus events miss.
   connect(delegate_, &QAbstractItemDelegate::closeEditor, viewport(),
           qOverload<>(&QWidget::update));
+  connect(qApp, &QApplication::focusChanged, this, &TStringGrid::OnFocusChanged);
   ApplyCounts();
   ApplyOptions();
 }
@@ -73,6 +76,39 @@ String TStringGrid::Cells(int column, int row) const {
 
 void TStringGrid::SetCells(int column, int row, const String& text) {
   cells_->SetText(column, row, QString::fromStdString(text));
+  if (!QAccessible::isActive() || row < 0 || row >= row_count_) return;
+  // A command writes its results while the focus stays where it is, on the button that ran it: a
+  // reader would hear nothing of them. They are announced once the command has returned.
+  if (first_written_row_ < 0) {
+    QMetaObject::invokeMethod(this, &TStringGrid::AnnounceWrittenRows, Qt::QueuedConnection);
+    first_written_row_ = last_written_row_ = row;
+  }
+  first_written_row_ = std::min(first_written_row_, row);
+  last_written_row_ = std::max(last_written_row_, row);
+}
+
+// The announcement is a notification in the grid that shows as the rows are written: the event a
+// screen reader presents wherever the focus is, as an alert is, and which it keeps among its
+// notifications. Each command's results are announced, the same results again too.
+void TStringGrid::AnnounceWrittenRows() {
+  const int first = std::min(first_written_row_, row_count_ - 1);
+  const int last = std::min(last_written_row_, row_count_ - 1);
+  first_written_row_ = last_written_row_ = -1;
+  if (!QAccessible::isActive() || first < 0) return;
+  std::vector<String> texts;
+  for (int row = first; row <= last; ++row)
+    for (int column = 0; column < col_count_; ++column) texts.push_back(Cells(column, row));
+  announcement_ = QString::fromStdString(RowAnnouncement(accessibleName().toStdString(), texts));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(this);
+  const auto* table = dynamic_cast<GridAccessible*>(grid);
+  const int child = table ? table->AnnouncementIndex() : -1;
+  if (child < 0) return;
+  QAccessibleEvent renamed(this, QAccessible::NameChanged);
+  renamed.setChild(child);
+  QAccessible::updateAccessibility(&renamed);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  shown.setChild(child);
+  QAccessible::updateAccessibility(&shown);
 }
 
 void TStringGrid::SettingsChanged(Change change) {
@@ -295,7 +331,44 @@ void TStringGrid::keyboardSearch(const QString& /*search*/) {
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QAbstractItemView::currentChanged(current, previous);  // without the table view's event
   viewport()->update();  // the pixels that rounding leaves beside a cell belong to no cell's rect
+  if (entered_) {
+    entered_ = false;
+    DescriptionChanged(previous);
+  }
   AnnounceFocusedCell();
+}
+
+QString TStringGrid::EntryHint(int column, int row) const {
+  if (!entered_ || currentIndex() != cells_->index(row, column)) return {};
+  return accessibleDescription();
+}
+
+// A grid keeps Tab for itself, so the way out of it has to be told; a reader speaks the
+// description of the focused cell, never the grid's own, so the cell that takes the focus as it
+// enters carries the grid's description, once for each entry.
+void TStringGrid::OnFocusChanged(QWidget* old, QWidget* now) {
+  const auto inside = [this](const QWidget* widget) {
+    return widget && (widget == this || isAncestorOf(widget));
+  };
+  if (now == this && !inside(old)) {
+    entered_ = true;
+    DescriptionChanged(currentIndex());
+  } else if (now != this) {
+    EndEntry();
+  }
+}
+
+void TStringGrid::EndEntry() {
+  if (!entered_) return;
+  entered_ = false;
+  DescriptionChanged(currentIndex());
+}
+
+void TStringGrid::DescriptionChanged(const QModelIndex& cell) {
+  if (!QAccessible::isActive() || !cell.isValid()) return;
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  changed.setChild(GridAccessible::ChildIndex(cell.column(), cell.row(), col_count_));
+  QAccessible::updateAccessibility(&changed);
 }
 
 void TStringGrid::AnnounceFocusedCell() {

@@ -32,6 +32,13 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   // A cell's own area, without the grid line that follows it.
   QRect visualRect(const QModelIndex& index) const override;
 
+  // What a screen reader is told as the focus enters the grid, with the cell that takes the focus:
+  // the grid's description, for that cell until the focus moves on; empty for any other cell.
+  QString EntryHint(int column, int row) const;
+  // The last announcement of the rows the program wrote, "Искомый массив: 6, 2, 8, 4, 10"; empty
+  // before the first.
+  const QString& Announcement() const { return announcement_; }
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +65,12 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   void FocusCell(int column, int row);
   // Tells assistive technology that the current cell has the focus, while the grid has it.
   void AnnounceFocusedCell();
+  // The focus has come into the grid from elsewhere, or gone out of it, or on to another cell.
+  void OnFocusChanged(QWidget* old, QWidget* now);
+  void EndEntry();
+  void DescriptionChanged(const QModelIndex& cell);
+  // Once the handler that wrote cells has returned: the written rows, as one announcement.
+  void AnnounceWrittenRows();
   void ApplyCounts();
   void ApplySizes();
   void ApplyOptions();
@@ -69,6 +82,10 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   void DrawSunkenEdge();
 
   bool forwarding_key_ = false;  // a key is on its way from the grid to its editor
+  bool entered_ = false;         // the focus came in and has not moved on since
+  int first_written_row_ = -1;   // the rows written since the last announcement, if any
+  int last_written_row_ = -1;
+  QString announcement_;
   GridCells* cells_;
   GridCellDelegate* delegate_;
 };

@@ -51,7 +51,8 @@ class GridAccessible final : public AccessibleObject {
     const TStringGrid* grid = GridOf(grid_);
     if (!grid) return RPC_E_DISCONNECTED;
     if (!count) return E_POINTER;
-    *count = grid->ColCount() * grid->RowCount();
+    // The cells, then the announcement of the written rows once there is one.
+    *count = grid->ColCount() * grid->RowCount() + (grid->AnnouncementChild() ? 1 : 0);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch** child) override {
@@ -62,10 +63,12 @@ class GridAccessible final : public AccessibleObject {
     const TStringGrid* grid = GridOf(grid_);
     if (!grid) return RPC_E_DISCONNECTED;
     if (IsSelf(child)) return Text([grid] { return grid->AccessibleName(); }, name);
+    if (IsAnnouncement(*grid, child)) return Text([grid] { return grid->Announcement(); }, name);
     int column = 0;
     int row = 0;
     if (!Cell(*grid, child, column, row)) return E_INVALIDARG;
-    return Text([&] { return grid->Cells(column, row); }, name);
+    // The whole text, or "пусто", so that an empty cell is heard as one, also in a row.
+    return Text([&] { return CellName(grid->Cells(column, row)); }, name);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     const TStringGrid* grid = GridOf(grid_);
@@ -83,12 +86,21 @@ class GridAccessible final : public AccessibleObject {
     }
     int column = 0;
     int row = 0;
+    if (IsAnnouncement(*grid, child)) return Text([] { return String(); }, description);
     if (!Cell(*grid, child, column, row)) return E_INVALIDARG;
-    return Text([&] { return ColumnPlace(column, grid->ColCount()); }, description);
+    return Text(
+        [&] { return CellDescription(column, grid->ColCount(), grid->EntryHint(column, row)); },
+        description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    const TStringGrid* grid = GridOf(grid_);
+    if (!grid) return RPC_E_DISCONNECTED;
     if (!role) return E_POINTER;
-    ChildId(role, IsSelf(child) ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
+    if (IsSelf(child)) {
+      ChildId(role, ROLE_SYSTEM_TABLE);
+    } else {
+      ChildId(role, IsAnnouncement(*grid, child) ? ROLE_SYSTEM_ALERT : ROLE_SYSTEM_CELL);
+    }
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -99,6 +111,8 @@ class GridAccessible final : public AccessibleObject {
     long flags = STATE_SYSTEM_FOCUSABLE;
     if (IsSelf(child)) {
       if (focused) flags |= STATE_SYSTEM_FOCUSED;
+    } else if (IsAnnouncement(*grid, child)) {
+      flags = STATE_SYSTEM_READONLY;
     } else {
       int column = 0;
       int row = 0;
@@ -153,7 +167,7 @@ class GridAccessible final : public AccessibleObject {
     if (!grid) return RPC_E_DISCONNECTED;
     if (!left || !top || !width || !height) return E_POINTER;
     RECT area{};
-    if (IsSelf(child)) {
+    if (IsSelf(child) || IsAnnouncement(*grid, child)) {
       GetClientRect(grid_, &area);
     } else {
       int column = 0;
@@ -230,6 +244,10 @@ class GridAccessible final : public AccessibleObject {
 
   static bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+  }
+  static bool IsAnnouncement(const TStringGrid& grid, const VARIANT& child) {
+    return child.vt == VT_I4 && grid.AnnouncementChild() != 0 &&
+           child.lVal == grid.AnnouncementChild();
   }
   // The cell of a child id: ids count the cells row by row from 1.
   static bool Cell(const TStringGrid& grid, const VARIANT& child, int& column, int& row) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/exception.h"
 #include "framework/common/cell_place.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr UINT_PTR kEditorSubclass = 1;
+// Posted to the grid by its first write since the last announcement.
+constexpr UINT kAnnounceWrittenRows = WM_APP + 2;
 
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -57,9 +60,47 @@ TStringGrid::~TStringGrid() {
 String TStringGrid::Cells(int column, int row) const { return cells_.Get(column, row); }
 
 void TStringGrid::SetCells(int column, int row, const String& text) {
-  if (!cells_.Set(column, row, text)) return;  // the same text: nothing to repaint or announce
+  // A command writes its results while the focus stays where it is, on the button that ran it: a
+  // reader would hear nothing of them. They are announced once the command has returned, the same
+  // results again too.
+  if (row >= 0 && row < row_count_) {
+    if (first_written_row_ < 0) {
+      PostMessageW(Handle(), kAnnounceWrittenRows, 0, 0);
+      first_written_row_ = last_written_row_ = row;
+    }
+    first_written_row_ = std::min(first_written_row_, row);
+    last_written_row_ = std::max(last_written_row_, row);
+  }
+  if (!cells_.Set(column, row, text)) return;  // the same text: nothing to repaint
   InvalidateCell(column, row);
   NotifyTextChanged(column, row);
+}
+
+// The announcement is an alert, the event a screen reader presents wherever the focus is; its
+// object is the grid's child after the cells, named with the rows' texts. Each command's results
+// are announced, the same results again too.
+void TStringGrid::AnnounceWrittenRows() {
+  const int first = std::min(first_written_row_, row_count_ - 1);
+  const int last = std::min(last_written_row_, row_count_ - 1);
+  first_written_row_ = last_written_row_ = -1;
+  if (first < 0) return;
+  std::vector<String> texts;
+  for (int row = first; row <= last; ++row)
+    for (int column = 0; column < col_count_; ++column) texts.push_back(Cells(column, row));
+  announcement_ = RowAnnouncement(AccessibleName(), texts);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, AnnouncementChild());
+  NotifyWinEvent(EVENT_SYSTEM_ALERT, Handle(), OBJID_CLIENT, AnnouncementChild());
+}
+
+String TStringGrid::EntryHint(int column, int row) const {
+  if (!entered_ || column != col_ || row != row_) return {};
+  return AccessibleDescription();
+}
+
+void TStringGrid::EndEntry() {
+  if (!entered_) return;
+  entered_ = false;
+  NotifyCellEvent(EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 // A screen reader that keeps what it has read learns of each new text of a cell, its name and
@@ -152,7 +193,10 @@ void TStringGrid::FocusCell(int column, int row, bool extend) {
   extend = extend && (options_ & goRangeSelect);
   const bool moves = column != col_ || row != row_;
   if (!moves && extend == (anchor_col_ != col_ || anchor_row_ != row_)) return;
-  if (moves) CloseEditor();
+  if (moves) {
+    CloseEditor();
+    EndEntry();
+  }
   InvalidateSelection();
   col_ = column;
   row_ = row;
@@ -268,11 +312,23 @@ LRESULT TStringGrid::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SETFOCUS:
       InvalidateSelection();
+      // A grid keeps Tab for itself, so the way out of it has to be told; a reader speaks the
+      // description of the focused cell, never the grid's own, so the cell that takes the focus
+      // as it enters carries the grid's description, once for each entry. The focus that comes
+      // back from the grid's own editor is no entry.
+      if (reinterpret_cast<HWND>(wparam) != editor_.get()) {
+        entered_ = true;
+        NotifyCellEvent(EVENT_OBJECT_DESCRIPTIONCHANGE);
+      }
       NotifyCellEvent(EVENT_OBJECT_FOCUS);
       TForm::NotifyFocused(Handle());
       return 0;
     case WM_KILLFOCUS:
       InvalidateSelection();
+      EndEntry();
+      return 0;
+    case kAnnounceWrittenRows:
+      AnnounceWrittenRows();
       return 0;
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lparam) == editor_.get() && HIWORD(wparam) == EN_CHANGE) {

@@ -39,6 +39,16 @@ class TStringGrid : public TControl, public GridSettings {
   // The cell's rectangle in the grid's client area, its line left out.
   RECT CellRect(int column, int row) const;
 
+  // What a screen reader is told as the focus enters the grid, with the cell that takes the focus:
+  // the grid's description, for that cell until the focus moves on; empty for any other cell.
+  String EntryHint(int column, int row) const;
+  // The last announcement of the rows the program wrote, "Искомый массив: 6, 2, 8, 4, 10"; empty
+  // before the first. It is the accessible child after the cells once it has been made.
+  const String& Announcement() const { return announcement_; }
+  long AnnouncementChild() const {
+    return announcement_.empty() ? 0 : static_cast<long>(cells_.Columns()) * cells_.Rows() + 1;
+  }
+
   // The form's dpi has changed: the cells and the open editor follow it.
   void ScaleChanged() override;
 
@@ -82,6 +92,9 @@ class TStringGrid : public TControl, public GridSettings {
   void FocusCell(int column, int row, bool extend = false);
   void InvalidateSelection();
   void NotifyCellEvent(DWORD event);
+  void EndEntry();
+  // Once the handler that wrote cells has returned: the written rows, as one announcement.
+  void AnnounceWrittenRows();
   void NotifyTextChanged(int column, int row);
   void ApplyCounts();
   void InvalidateCell(int column, int row);
@@ -93,6 +106,10 @@ class TStringGrid : public TControl, public GridSettings {
   int anchor_col_ = 0;  // where the selection started
   int anchor_row_ = 0;
   bool editor_open_ = false;
+  bool entered_ = false;        // the focus came in and has not moved on since
+  int first_written_row_ = -1;  // the rows written since the last announcement, if any
+  int last_written_row_ = -1;
+  String announcement_;
   bool loading_editor_ = false;   // the editor is being given the cell's text, not typed into
   String text_before_editing_;    // what the open editor's cell held when it opened
   std::wstring too_long_notice_;  // what the empty editor says in place of a text too long for it

@@ -8,7 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "framework/qt/accessibility_bridge.h"
 #include "framework/qt/error_display.h"
+#include "tests/cases/entry_hints.h"
+#include "tests/support/case_name.h"
 #include "tests/support/main_window.h"
 
 namespace {
@@ -56,6 +59,78 @@ TEST_F(Accessibility, EveryControlIsNamedDescribedAndReachableFromTheWindow) {
                   .contains("Shift+F6"));
 }
 
+// A reader speaks the focused cell's description, never the grid's: the cell that takes the
+// focus as it enters a grid carries the grid's description, which tells the way out.
+class EntryHints : public MainWindowTest, public testing::WithParamInterface<cases::EntryHint> {};
+
+TEST_P(EntryHints, OnlyTheCellThatTookTheFocusOnEntryTellsTheWayOut) {
+  for (const cases::Step& step : GetParam().steps) RunStep(step);
+  QStringList hinted;
+  for (TStringGrid* grid : {form_->StringGrid1, form_->StringGrid2}) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    for (int column = 0; column < 5; ++column) {
+      const QString place = QString("столбец %1 из 5").arg(column + 1);
+      const QString description = table->child(column)->text(QAccessible::Description);
+      if (description == place) continue;
+      EXPECT_EQ(description, place + ". " + grid->accessibleDescription());
+      hinted << QString("%1:%2").arg(grid->objectName()).arg(column);
+    }
+  }
+  const cases::EntryHint& row = GetParam();
+  const char* grid = row.grid == cases::Control::kStringGrid1   ? "StringGrid1"
+                     : row.grid == cases::Control::kStringGrid2 ? "StringGrid2"
+                                                                : nullptr;
+  EXPECT_EQ(hinted, grid ? QStringList{QString("%1:%2").arg(grid).arg(row.column)} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EntryHints, testing::ValuesIn(cases::kEntryHints), CaseName{});
+
+// Qt 6.4 asks once, at start, whether the desktop's accessibility is on: the program keeps the
+// bridge ready for a screen reader that starts later, unless the user has said otherwise.
+struct BridgeCase {
+  const char* name;
+  const char* user_value;  // none: the user did not set the variable
+  const char* value;
+};
+
+class AccessibilityBridge : public testing::TestWithParam<BridgeCase> {
+ protected:
+  static constexpr const char* kVariable = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+  void SetUp() override {
+    kept_ = qgetenv(kVariable);
+    was_set_ = qEnvironmentVariableIsSet(kVariable);
+  }
+  void TearDown() override {
+    if (was_set_) {
+      qputenv(kVariable, kept_);
+    } else {
+      qunsetenv(kVariable);
+    }
+  }
+
+ private:
+  QByteArray kept_;
+  bool was_set_ = false;
+};
+
+TEST_P(AccessibilityBridge, IsKeptReadyUnlessTheUserSetTheVariable) {
+  if (GetParam().user_value) {
+    qputenv(kVariable, QByteArray(GetParam().user_value));
+  } else {
+    qunsetenv(kVariable);
+  }
+  KeepAccessibilityBridgeReady();
+  EXPECT_TRUE(qEnvironmentVariableIsSet(kVariable));
+  EXPECT_EQ(qgetenv(kVariable), QByteArray(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Environment, AccessibilityBridge,
+                         testing::Values(BridgeCase{"Unset", nullptr, "1"},
+                                         BridgeCase{"SetToOne", "1", "1"},
+                                         BridgeCase{"SetToZero", "0", "0"},
+                                         BridgeCase{"SetEmpty", "", ""}),
+                         CaseName{});
+
 // A table of the five cells alone: the header sections that the grids keep hidden are not in it,
 // nor described.
 TEST_F(Accessibility, GridsAreTablesOfTheirCellsAlone) {
@@ -72,8 +147,12 @@ TEST_F(Accessibility, GridsAreTablesOfTheirCellsAlone) {
       EXPECT_EQ(cell->tableCellInterface()->columnIndex(), column);
       EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 0);
       EXPECT_EQ(cell->tableCellInterface()->table(), table);
-      // An empty cell has no name to tell it by; its description says where it stands.
-      EXPECT_EQ(cell->text(QAccessible::Description), QString("столбец %1 из 5").arg(column + 1));
+      // An empty cell is named as empty, its value is its empty text; its description says
+      // where it stands (after the grid's own for the cell that took the focus on entry).
+      EXPECT_EQ(cell->text(QAccessible::Name), "пусто");
+      EXPECT_EQ(cell->text(QAccessible::Value), "");
+      EXPECT_TRUE(cell->text(QAccessible::Description)
+                      .startsWith(QString("столбец %1 из 5").arg(column + 1)));
       EXPECT_EQ(table->indexOfChild(cell), column);
       EXPECT_EQ(cell->parent(), table);
     }

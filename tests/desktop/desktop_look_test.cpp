@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/support/main_window.h"
 
@@ -61,6 +63,14 @@ TEST_F(DesktopLook, FormStoresOnlyThePointSizeOfTheSystemFont) {
     SCOPED_TRACE(widget->objectName().toStdString());
     EXPECT_FALSE(widget->testAttribute(Qt::WA_SetFont));
   }
+}
+
+// The Wayland suites run on weston, which draws no frames: there Qt draws the window's title bar
+// and border (tests/desktop/compositor_frames_test.py checks sway, which draws them itself).
+TEST_F(DesktopLook, QtFramesTheWindowOnWaylandWhereTheCompositorDrawsNoFrames) {
+  if (QGuiApplication::platformName() != QLatin1String("wayland")) GTEST_SKIP();
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
+  EXPECT_GT(form_->windowHandle()->frameMargins().top(), 0);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ KEY_INTERVAL = 0.05
 
 failures = []
 focus_heard = []  # every object that the reader was told has the focus, in order
+heard = []  # (event type, source) of every focus, caret and showing event, in order
+notifications = []  # the name of every notification that the reader was told is showing
 
 
 def check(condition, what):
@@ -105,6 +107,22 @@ def script(program):
     check((yield from wait_until(lambda: focused_cell_of(source, 0))),
           "at start the first cell of the source grid is announced as focused")
 
+    # The cell that took the focus as it entered the grid tells the way out, the others their
+    # column alone; every empty cell is named as empty, so that a row with gaps is heard whole.
+    way_out = source.get_description()
+    first = source.get_child_at_index(0)
+    check("F6" in way_out and first.get_description() == f"столбец 1 из 5. {way_out}",
+          f"the first cell, focused on entry, tells the way out, not {first.get_description()!r}")
+    check(cell_names(source) == ["пусто"] * 5 and cell_names(result) == ["пусто"] * 5,
+          f"empty cells are named as empty, not {cell_names(source)} / {cell_names(result)}")
+    yield from key("Tab")
+    yield from wait_until(lambda: focused_cell_of(source, 1))
+    check((yield from wait_until(lambda: first.get_description() == "столбец 1 из 5")),
+          "once the focus moves on, the first cell tells its column alone, not "
+          f"{first.get_description()!r}")
+    yield from key("Tab", "Tab", "Tab", "Tab")
+    yield from wait_until(lambda: focused_cell_of(source, 0))
+
     # Every cell knows its place: row and column in its table, and the column in words.
     for table in (source, result):
         for column, cell in enumerate(children(table)):
@@ -140,10 +158,16 @@ def script(program):
         check(entered, "F6 into the result grid announces its current cell as focused")
         yield from key("F6")
         yield from wait_until(lambda: last_focus().get_role() == Atspi.Role.PUSH_BUTTON)
+        notifications.clear()
         yield from key("space")
-        heard = yield from wait_until(lambda: cell_names(result) == results)
-        check(heard, f"after {row} / Найти the reader holds the results {results}, "
-                     f"not {cell_names(result)}")
+        held = yield from wait_until(lambda: cell_names(result) == results)
+        check(held, f"after {row} / Найти the reader holds the results {results}, "
+                    f"not {cell_names(result)}")
+        # The focus stays on the button: the results are announced where the reader presents
+        # them wherever the focus is, once for the command.
+        announced = "Искомый массив: " + ", ".join(results)
+        check((yield from wait_until(lambda: notifications == [announced])),
+              f"after {row} / Найти the reader is told {announced!r}, not {notifications}")
         check(cell_names(source) == row,
               f"the reader holds the typed {row}, not {cell_names(source)}")
         # Back to the source grid, whose current cell is the last one; Tab moves on to the first.
@@ -157,10 +181,19 @@ def script(program):
     yield from find(["3", "7", "3", "4", "5"], ["8", "12", "8", "4", "10"])
 
     # The open editor is named after its grid and column and controls the cell it writes.
+    heard.clear()
     yield from key("F2")
     opened = yield from wait_until(lambda: last_focus().get_role() == Atspi.Role.TEXT)
     if check(opened, "F2 moves the focus to the cell's editor"):
         editor = last_focus()
+        # A reader that hears of a caret in the editor before its focus takes it for the focus
+        # in silence, and never announces the editor: its focus must come first.
+        about_editor = [kind for kind, source in heard if source == editor]
+        before_focus = about_editor[:about_editor.index("focus:")] if "focus:" in about_editor \
+            else about_editor
+        check("focus:" in about_editor
+              and not [kind for kind in before_focus if kind.startswith("object:text-")],
+              f"the reader hears of the editor's focus before its caret, not {about_editor[:4]}")
         check(editor.get_name() == "Исходный массив, столбец 1 из 5",
               f"the editor is named after its grid and column, not {editor.get_name()!r}")
         check(editor.get_parent() == source, "the editor is in the source grid")
@@ -201,16 +234,35 @@ def script(program):
 
 
 
-def main():
-    os.environ.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    listener = Atspi.EventListener.new(lambda event: focus_heard.append(event.source))
-    listener.register("focus:")
-    renamed = Atspi.EventListener.new(lambda event: None)
-    renamed.register("object:property-change:accessible-name")
+def late_reader(program):
+    """A program started while the desktop's accessibility was off, then a reader starting."""
+    set_accessibility(True)  # as Orca does as it starts
+    desktop = Atspi.get_desktop(0)
 
-    program = subprocess.Popen([sys.argv[1]])
-    steps = script(program)
+    def on_bus():
+        return any(app.get_process_id() == program.pid and app.get_child_count() > 0
+                   for app in children(desktop))
 
+    if not check((yield from wait_until(on_bus)),
+                 "a program started while accessibility was off is on the bus once a reader "
+                 "starts"):
+        return
+    focus_heard.clear()
+    yield from key("F6")
+    check((yield from wait_until(lambda: last_focus() is not None
+                                 and last_focus().get_role() == Atspi.Role.TABLE_CELL)),
+          "the late reader hears the focus move")
+
+
+def set_accessibility(enabled):
+    """Sets the desktop's accessibility status, as a desktop's settings and Orca do."""
+    subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                    "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+                    "org.a11y.Status", "IsEnabled", f"<{'true' if enabled else 'false'}>"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def run(steps):
     def resume():
         try:
             GLib.timeout_add(int(next(steps) * 1000), resume)
@@ -224,7 +276,10 @@ def main():
 
     GLib.idle_add(resume)
     Atspi.event_main()  # the main loop with which libatspi keeps its cache
-    # The session ends, as at logging off.
+
+
+def end(program):
+    """The session ends, as at logging off."""
     program.terminate()
     try:
         code = program.wait(timeout=TIMEOUT)
@@ -232,6 +287,59 @@ def main():
     except subprocess.TimeoutExpired:
         check(False, "the program ends when the session asks it to")
         program.kill()
+
+
+def wait_for_window(program):
+    """Waits, without the accessibility bus, until the program's window is mapped."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                            str(program.pid)], timeout=TIMEOUT, stdout=subprocess.DEVNULL)
+    return found.returncode == 0
+
+
+listeners = []
+
+
+def listen():
+    """The reader's listeners, as a screen reader registers them as it starts."""
+    def on_event(event):
+        heard.append((event.type, event.source))
+        if event.type == "focus:":
+            focus_heard.append(event.source)
+        elif (event.type.startswith("object:state-changed:showing") and event.detail1
+              and event.source.get_role() == Atspi.Role.NOTIFICATION):
+            notifications.append(event.source.get_name())
+
+    for kind in ("focus:", "object:text-caret-moved", "object:text-selection-changed",
+                 "object:state-changed:showing"):
+        listener = Atspi.EventListener.new(on_event)
+        listener.register(kind)
+        listeners.append(listener)
+    renamed = Atspi.EventListener.new(lambda event: None)
+    renamed.register("object:property-change:accessible-name")
+    described = Atspi.EventListener.new(lambda event: None)
+    described.register("object:property-change:accessible-description")
+    listeners.extend([renamed, described])
+
+
+def main():
+    # The program decides for itself whether it keeps the accessibility bridge ready.
+    os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    os.environ.update(QT_QPA_PLATFORM="xcb")
+
+    # First a program started while the desktop's accessibility is off and no reader runs: Qt
+    # asks once, as it starts, whether to join the accessibility bus.
+    set_accessibility(False)
+    program = subprocess.Popen([sys.argv[1]])
+    if check(wait_for_window(program), "the program's window maps"):
+        listen()
+        run(late_reader(program))
+    end(program)
+
+    # Then the reader is there before the program.
+    program = subprocess.Popen([sys.argv[1]])
+    run(script(program))
+    end(program)
+
     if failures:
         print(f"{len(failures)} check(s) failed", flush=True)
         return 1

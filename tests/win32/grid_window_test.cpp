@@ -11,6 +11,7 @@
 #include "framework/win32/contrast.h"
 #include "framework/win32/utf16.h"
 #include "tests/cases/cell_editing.h"
+#include "tests/cases/entry_hints.h"
 #include "tests/cases/look_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/win32/grid_window.h"
@@ -316,7 +317,9 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   EXPECT_EQ(count, 5);
   EXPECT_EQ(Name(*source, 1), "1");
   EXPECT_EQ(Name(*source, 2), "Найти");
-  EXPECT_EQ(Name(*source, 3), "");
+  // An empty cell is named as empty, so that a row with gaps is heard whole; its value is empty.
+  EXPECT_EQ(Name(*source, 3), "пусто");
+  EXPECT_EQ(Text(*source, 3, &IAccessible::get_accValue), "");
   EXPECT_EQ(Name(*result, 5), "10");
   // Only the focused grid's current cell is focused; the result grid's cells are read-only.
   EXPECT_TRUE(State(*source, 2) & STATE_SYSTEM_FOCUSED);
@@ -325,6 +328,7 @@ TEST_F(Win32GridAccessibility, CellsAreChildrenNamedByTheirText) {
   EXPECT_FALSE(State(*source, 1) & STATE_SYSTEM_READONLY);
   // Each cell tells its column, an empty one too.
   EXPECT_EQ(Description(*source, 3), "столбец 3 из 5");
+  EXPECT_EQ(Description(*result, 1), "столбец 1 из 5");
   EXPECT_EQ(Description(*result, 5), "столбец 5 из 5");
   source->Release();
   result->Release();
@@ -378,6 +382,37 @@ TEST_F(Win32GridAccessibility, TheOpenEditorIsNamedAfterItsGridAndColumn) {
   editor->Release();
 }
 
+// A reader speaks the focused cell's description, never the grid's: the cell that takes the
+// focus as it enters a grid carries the grid's description, which tells the way out.
+class Win32EntryHints : public Win32GridAccessibility,
+                        public testing::WithParamInterface<cases::EntryHint> {};
+
+TEST_P(Win32EntryHints, OnlyTheCellThatTookTheFocusOnEntryTellsTheWayOut) {
+  for (const cases::Step& step : GetParam().steps) window_.Run(step);
+  std::vector<std::string> hinted;
+  for (TStringGrid* grid : {&window_.StringGrid1(), &window_.StringGrid2()}) {
+    IAccessible* table = ObjectOf(*grid);
+    ASSERT_NE(table, nullptr);
+    for (int column = 0; column < 5; ++column) {
+      const std::string place = "столбец " + std::to_string(column + 1) + " из 5";
+      const std::string description = Description(*table, column + 1);
+      if (description == place) continue;
+      EXPECT_EQ(description, place + ". " + grid->AccessibleDescription());
+      hinted.push_back(grid->Name() + ":" + std::to_string(column));
+    }
+    table->Release();
+  }
+  const cases::EntryHint& row = GetParam();
+  const char* grid = row.grid == cases::Control::kStringGrid1   ? "StringGrid1"
+                     : row.grid == cases::Control::kStringGrid2 ? "StringGrid2"
+                                                                : nullptr;
+  EXPECT_EQ(hinted,
+            grid ? std::vector<std::string>{std::string(grid) + ":" + std::to_string(row.column)}
+                 : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32EntryHints, testing::ValuesIn(cases::kEntryHints), CaseName{});
+
 // The events a screen reader that keeps what it has read learns of changes by, as an
 // out-of-context hook receives them.
 struct HeardEvent {
@@ -394,10 +429,10 @@ void CALLBACK Listen(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG 
   if (heard && object == OBJID_CLIENT) heard->push_back({event, window, child});
 }
 
-class Win32GridEvents : public Win32Grid {
+class Win32GridEvents : public Win32GridAccessibility {
  protected:
   Win32GridEvents()
-      : hook_(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, Listen,
+      : hook_(SetWinEventHook(EVENT_SYSTEM_ALERT, EVENT_OBJECT_VALUECHANGE, nullptr, Listen,
                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
     heard = &events_;
   }
@@ -408,6 +443,10 @@ class Win32GridEvents : public Win32Grid {
   bool Heard(DWORD event, const TStringGrid& grid, LONG child) const {
     return std::find(events_.begin(), events_.end(), HeardEvent{event, grid.Handle(), child}) !=
            events_.end();
+  }
+  long Count(DWORD event, const TStringGrid& grid, LONG child) const {
+    return static_cast<long>(
+        std::count(events_.begin(), events_.end(), HeardEvent{event, grid.Handle(), child}));
   }
 
   HWINEVENTHOOK hook_;
@@ -456,6 +495,88 @@ TEST_F(Win32GridEvents, EnteringAGridAnnouncesItsCurrentCellFocused) {
   events_.clear();
   window_.Key(VK_F6, /*shift=*/true);
   EXPECT_TRUE(Heard(EVENT_OBJECT_FOCUS, window_.StringGrid2(), 4));
+}
+
+// Find writes its results while the focus stays on the button: once the command has returned, the
+// result grid raises an alert whose object, the grid's child after its cells, is named with the
+// row; every command's results, the same ones again too.
+TEST_F(Win32GridEvents, TheResultsOfFindAreAnnouncedAsAnAlertWithTheirRow) {
+  ASSERT_NE(hook_, nullptr);
+  TStringGrid& result = window_.StringGrid2();
+  for (const char* number : {"1", "2", "3", "4", "5"}) {
+    window_.Type(number);
+    window_.Key(VK_TAB);
+  }
+  events_.clear();
+  window_.Key(VK_F6);
+  window_.Key(VK_F6);
+  ASSERT_EQ(GetFocus(), window_.Button1());
+  window_.Key(VK_RETURN);
+  window_.Pump();
+  EXPECT_EQ(Count(EVENT_SYSTEM_ALERT, result, 6), 1);
+  EXPECT_EQ(GetFocus(), window_.Button1()) << "the focus moved";
+  IAccessible* grid = ObjectOf(result);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(Name(*grid, 6), "Искомый массив: 6, 2, 8, 4, 10");
+  VARIANT id;
+  VariantInit(&id);
+  id.vt = VT_I4;
+  id.lVal = 6;
+  VARIANT role;
+  VariantInit(&role);
+  ASSERT_EQ(grid->get_accRole(id, &role), S_OK);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_ALERT);
+  long count = 0;
+  ASSERT_EQ(grid->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 6) << "the cells, then the announcement";
+  grid->Release();
+  window_.Key(VK_SPACE);
+  window_.Pump();
+  EXPECT_EQ(Count(EVENT_SYSTEM_ALERT, result, 6), 2) << "the same results again are not heard";
+  EXPECT_EQ(Count(EVENT_SYSTEM_ALERT, window_.StringGrid1(), 6), 0);
+}
+
+// Entering a grid changes the description of the cell that takes the focus before the focus is
+// announced, and leaving it changes it back.
+TEST_F(Win32GridEvents, EnteringAGridChangesItsCellsDescriptionBeforeTheFocus) {
+  ASSERT_NE(hook_, nullptr);
+  window_.Key(VK_F6);
+  events_.clear();
+  window_.Key(VK_F6, /*shift=*/true);
+  const TStringGrid& source = window_.StringGrid1();
+  const auto described = std::find(events_.begin(), events_.end(),
+                                   HeardEvent{EVENT_OBJECT_DESCRIPTIONCHANGE, source.Handle(), 1});
+  const auto focused =
+      std::find(events_.begin(), events_.end(), HeardEvent{EVENT_OBJECT_FOCUS, source.Handle(), 1});
+  ASSERT_NE(described, events_.end());
+  ASSERT_NE(focused, events_.end());
+  EXPECT_LT(described - events_.begin(), focused - events_.begin());
+  events_.clear();
+  window_.Key(VK_TAB);
+  EXPECT_TRUE(Heard(EVENT_OBJECT_DESCRIPTIONCHANGE, source, 1)) << "the hint stays in the cache";
+}
+
+// Opening a cell for editing is heard: the editor, named after its grid and column, takes the
+// focus, whichever way it opens.
+TEST_F(Win32GridEvents, OpeningACellsEditorAnnouncesItFocused) {
+  ASSERT_NE(hook_, nullptr);
+  TStringGrid& source = window_.StringGrid1();
+  const auto opened_heard = [&] {
+    const HWND editor = source.Editor();
+    return editor && std::count(events_.begin(), events_.end(),
+                                HeardEvent{EVENT_OBJECT_FOCUS, editor, CHILDID_SELF}) == 1;
+  };
+  events_.clear();
+  window_.Key(VK_F2);
+  EXPECT_TRUE(opened_heard()) << "F2";
+  window_.Key(VK_RETURN);
+  events_.clear();
+  window_.Key(VK_RETURN);
+  EXPECT_TRUE(opened_heard()) << "Enter";
+  window_.Key(VK_RETURN);
+  events_.clear();
+  window_.Type("7");
+  EXPECT_TRUE(opened_heard()) << "typing";
 }
 
 }  // namespace
