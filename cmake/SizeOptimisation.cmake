@@ -7,8 +7,13 @@
 # tests/CMakeLists.txt). Not the sanitizer and fuzz builds, which choose their own optimisation, nor
 # the Windows program. Calls into the libraries go through the global offset table, without the
 # procedure linkage table's stubs, which binding at start-up (-z now) makes useless, and functions
-# that nothing calls are left out: together 12 KB off the loaded file.
+# that nothing calls are left out: together 12 KB off the loaded file. ARRAYS_OPTIMISE_FOR_SIZE=OFF
+# leaves the optimisation to the build type and CMAKE_CXX_FLAGS (the package's noopt build).
+option(ARRAYS_OPTIMISE_FOR_SIZE "Optimise the Linux program for size (-Os) in optimised builds" ON)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT ARRAYS_SANITIZE AND NOT ARRAYS_FUZZ)
-  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Os> -fno-plt -ffunction-sections -fdata-sections)
+  if(ARRAYS_OPTIMISE_FOR_SIZE)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Os>)
+  endif()
+  add_compile_options(-fno-plt -ffunction-sections -fdata-sections)
   add_link_options(LINKER:-z,pack-relative-relocs LINKER:--gc-sections)
 endif()

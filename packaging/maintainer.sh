@@ -40,7 +40,8 @@ fi
 
 fail() {
   echo "$1 Set DEBFULLNAME and DEBEMAIL to the name and e-mail address of the package's" \
-    "maintainer, e.g. DEBFULLNAME=\"Jane Doe\" DEBEMAIL=jane@example.org." >&2
+    "maintainer, e.g. DEBFULLNAME=\"Jane Doe\" DEBEMAIL=jane@your-mail-domain, or" \
+    "DEBEMAIL=\"Jane Doe <jane@your-mail-domain>\"." >&2
   exit 1
 }
 [ -n "$name" ] || fail "No maintainer name found."
@@ -51,6 +52,14 @@ fail() {
   fail "The maintainer name '$name' (from $name_from) holds '<', '>', ',' or a line break."
 [[ "$address" =~ ^[^[:space:]\<\>,@]+@[^[:space:]\<\>,@]+\.[^[:space:]\<\>,@]+$ ]] ||
   fail "The maintainer address '$address' (from $address_from) is not an e-mail address."
+# The domains reserved for examples and tests (RFC 2606) receive no mail: such an address, often
+# a placeholder or a hosting service's stand-in for the author's, reaches no one.
+domain="$(tr '[:upper:]' '[:lower:]' <<<"${address##*@}")"
+domain="${domain%.}"
+if [[ "$domain" =~ (^|\.)(example|invalid|test|localhost|example\.(com|net|org))$ ]]; then
+  fail "The maintainer address '$address' (from $address_from) is under ${BASH_REMATCH[2]}, a\
+ domain reserved for examples and tests that receives no mail."
+fi
 
 echo "$name <$address>"
 echo "name from $name_from, address from $address_from"

@@ -31,23 +31,45 @@ maintainer="${maintainer%%$'\n'*}"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-# Time stamps come from the commit, never from the clock.
-SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct)"
-export SOURCE_DATE_EPOCH
-version="$(dpkg-parsechangelog --file "$root/debian/changelog" --show-field Version)"
-upstream="${version%-*}"
+# The version: the changelog's last entry for the commit tagged with its upstream version
+# (v1.0.0 for 1.0.0-1), else a snapshot after it that names the commit by its date, time and hash
+# (1.0.0+git20261222.172629.250583b-1), so that a later commit's package upgrades an earlier
+# one's.
+committed="$(dpkg-parsechangelog --file "$root/debian/changelog" --show-field Version)"
+upstream="${committed%-*}"
+project="$(sed -n 's/^project(Arrays VERSION \([^ )]*\).*/\1/p' "$root/CMakeLists.txt")"
+[ "$upstream" = "$project" ] || {
+  echo "debian/changelog's last entry is for $upstream, CMakeLists.txt's project for $project." >&2
+  exit 1
+}
+commit_time="$(git -C "$root" log -1 --format=%ct)"
+if ! git -C "$root" tag --points-at HEAD | grep -qxF "v$upstream"; then
+  upstream="$upstream+git$(date -u -d "@$commit_time" +%Y%m%d.%H%M%S).$(git -C "$root" rev-parse --short=7 HEAD)"
+fi
+version="$upstream-${committed##*-}"
+# Time stamps come from the commit, never from the clock, through the changelog entry's date, as
+# dpkg-buildpackage and sbuild take them when they build the source package again.
+unset SOURCE_DATE_EPOCH
+date="$(LC_ALL=C date -u -R -d "@$commit_time")"
+echo "Version: $version, of $date"
 source_tree="$scratch/arrays-$upstream"
-# The upstream tarball is the commit without debian/, which dpkg-source packs on its own.
-git -C "$root" archive --format=tar --prefix="arrays-$upstream/" HEAD -- . ':!debian' |
-  xz -9 --threads=1 >"$scratch/arrays_$upstream.orig.tar.xz"
-git -C "$root" archive --format=tar --prefix="arrays-$upstream/" HEAD | tar -x -C "$scratch"
+# The upstream tarball is the commit without debian/, which dpkg-source packs on its own. Its files
+# have the modes that dpkg-source gives them when it unpacks the source package (umask 022, where
+# git's own default leaves them group-writable), so that the source package built again from it
+# packs debian/ into the same bytes.
+umask 022
+git -C "$root" -c tar.umask=0022 archive --format=tar --prefix="arrays-$upstream/" HEAD -- . \
+  ':!debian' | xz -9 --threads=1 >"$scratch/arrays_$upstream.orig.tar.xz"
+git -C "$root" -c tar.umask=0022 archive --format=tar --prefix="arrays-$upstream/" HEAD |
+  tar -x -C "$scratch"
 
 # The maintainer goes into the control file and signs the changelog's unreleased entry, as dch
-# does for whoever edits such an entry.
+# does for whoever edits such an entry; the entry gets the version and the commit's date.
 for file in control changelog; do
-  MAINTAINER="$maintainer" awk '
+  MAINTAINER="$maintainer" VERSION="$version" DATE="$date" awk '
     /^Maintainer: / && !done { print "Maintainer: " ENVIRON["MAINTAINER"]; done = 1; next }
-    /^ -- / && !done { sub(/^ -- .*>  /, " -- " ENVIRON["MAINTAINER"] "  "); done = 1 }
+    /^arrays \(/ && !versioned { sub(/\([^)]*\)/, "(" ENVIRON["VERSION"] ")"); versioned = 1 }
+    /^ -- / && !done { print " -- " ENVIRON["MAINTAINER"] "  " ENVIRON["DATE"]; done = 1; next }
     { print }' "$source_tree/debian/$file" >"$source_tree/debian/$file.new"
   mv "$source_tree/debian/$file.new" "$source_tree/debian/$file"
 done
@@ -60,6 +82,8 @@ if ! (cd "$source_tree" &&
   echo "dpkg-buildpackage failed." >&2
   exit 1
 fi
+# What the build's tests (dh_auto_test) say at their end; DEB_BUILD_OPTIONS=nocheck runs none.
+sed -n 's/^\([0-9]*% tests passed.*\)/The build'"'"'s tests: \1/p' "$scratch/build.log"
 changes="$scratch/arrays_${version}_$(dpkg --print-architecture).changes"
 ARRAYS_MAINTAINER="$maintainer" "$root/packaging/check-package.sh" "$changes"
 
