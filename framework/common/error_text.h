@@ -2,7 +2,9 @@
 // application's error box, and the class of an exception for the last resort.
 #pragma once
 
+#include <array>
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "framework/common/basic_types.h"
@@ -16,7 +18,8 @@ String ExceptionText(std::exception_ptr error);
 std::string_view CurrentExceptionText() noexcept;
 
 // The readable class name of the exception being handled, such as "core::EConvertError"; the
-// compiler's encoded name when memory is too short to decode it. Call only inside a catch block.
+// compiler's encoded name when memory is too short to decode a template's. Call only inside a
+// catch block.
 String CurrentExceptionClass();
 
 // A class name decoded from the compiler's encoding, held until it goes.
@@ -30,13 +33,22 @@ class DecodedName {
   // Takes the name that the decoder allocated with malloc.
   void Reset(char* name) noexcept;
   const char* Get() const noexcept { return name_; }
+  // Room for a name decoded without the heap.
+  std::span<char> Buffer() noexcept { return buffer_; }
 
  private:
   char* name_ = nullptr;
+  std::array<char, 256> buffer_{};
 };
 
-// CurrentExceptionClass without allocating beyond the decoding, which `decoded` holds; valid while
-// both the exception and `decoded` live.
+// The name of a class that is no template, such as "St9bad_alloc" or "N4core13EConvertErrorE",
+// decoded into `buffer` ("std::bad_alloc", "core::EConvertError") without allocating, so that a
+// class can be named when memory has run out; empty for any other encoding or a name too long.
+std::string_view DecodePlainClassName(std::string_view encoded, std::span<char> buffer) noexcept;
+
+// CurrentExceptionClass without allocating beyond the decoding, which `decoded` holds, and a
+// class that is no template without allocating at all; valid while both the exception and
+// `decoded` live.
 std::string_view CurrentExceptionClass(DecodedName& decoded) noexcept;
 
 // The message with a "." appended when it is not empty and its last byte is above "."; a

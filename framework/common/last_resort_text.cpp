@@ -30,8 +30,6 @@ class Writer {
   std::size_t used_ = 0;
 };
 
-constexpr std::string_view kTemplateCharacters = "Exception  in module  at .\r\n.\r\n";
-
 }  // namespace
 
 std::string_view FormatLastResort(std::span<char> buffer, std::string_view class_name,
@@ -53,13 +51,4 @@ std::string_view FormatLastResort(std::span<char> buffer, std::string_view class
   text.Add(period);
   text.Add("\r\n");
   return text.Text();
-}
-
-String LastResortText(std::string_view class_name, std::string_view module, const void* address,
-                      std::string_view message) {
-  String text(kTemplateCharacters.size() + class_name.size() + module.size() + 2 * sizeof(address) +
-                  message.size(),
-              '\0');
-  text.resize(FormatLastResort(text, class_name, module, address, message).size());
-  return text;
 }

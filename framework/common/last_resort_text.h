@@ -4,8 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "framework/common/basic_types.h"
-
 // Fills `buffer` with "Exception <class> in module <module> at <address>.\r\n<message>[.]\r\n",
 // where "." follows a message that is not empty and does not end in "."; the address in
 // upper-case hexadecimal digits, as many as a pointer has. A message too long for the buffer is
@@ -13,7 +11,3 @@
 std::string_view FormatLastResort(std::span<char> buffer, std::string_view class_name,
                                   std::string_view module, const void* address,
                                   std::string_view message) noexcept;
-
-// The same text, whole, as a string of its own.
-String LastResortText(std::string_view class_name, std::string_view module, const void* address,
-                      std::string_view message);

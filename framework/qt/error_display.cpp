@@ -134,6 +134,8 @@ void ErrorBox::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   connect(windowHandle(), &QWindow::windowStateChanged, this, &ErrorBox::StayInView,
           Qt::UniqueConnection);
+  shown_.start();
+  qApp->installEventFilter(this);
   if (showing_again_) return;
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
@@ -153,6 +155,54 @@ void ErrorBox::ShowAgain() {
   const QScopedValueRollback<bool> again(showing_again_, true);
   setVisible(false);
   setVisible(true);
+  activateWindow();
+}
+
+void ErrorBox::hideEvent(QHideEvent* event) {
+  if (!showing_again_) qApp->removeEventFilter(this);
+  QDialog::hideEvent(event);
+}
+
+namespace {
+
+// A window of the program's own that a shown box blocks: every other one that has a title bar.
+bool BlockedWindow(const QObject* watched, const QWidget* box) {
+  if (!watched->isWidgetType()) return false;
+  const auto* widget = static_cast<const QWidget*>(watched);
+  return widget->isWindow() && widget != box &&
+         (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+}
+
+}  // namespace
+
+// The desktop may minimise or hide the box without a word to the program (a Wayland compositor
+// never tells it), and Qt's Wayland client hands a compositor's close request to the window
+// itself, past the box that blocks it.
+bool ErrorBox::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::Close) &&
+      BlockedWindow(watched, this)) {
+    QMetaObject::invokeMethod(this, &ErrorBox::BringBack, Qt::QueuedConnection);
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// A window that it blocks was activated or asked to close: the box comes back into view and takes
+// the activation. On Wayland a window can neither leave its minimised state nor raise itself, so a
+// box that is not the active window is shown again in its place, once it has been shown a moment:
+// a compositor activates the window under a box shown again before it activates the new one.
+void ErrorBox::BringBack() {
+  if (!isVisible()) return;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    constexpr qint64 kSettleMs = 500;
+    if (!isActiveWindow() && shown_.elapsed() >= kSettleMs) ShowAgain();
+    return;
+  }
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
   activateWindow();
 }
 

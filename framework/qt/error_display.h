@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <exception>
 #include <string_view>
@@ -13,7 +14,9 @@ class QAbstractButton;
 // A box with the error icon, a text shown as plain text and one OK button. Enter, Esc and its
 // close button close it too. A very long text is shown in a read-only view of fixed size that
 // scrolls through all of it, so that the box stays on the screen and quick to lay out. Whatever
-// its title bar or the window system asks of it, it stays in view until it is closed.
+// its title bar or the window system asks of it, it stays in view until it is closed: hidden or
+// minimised by the desktop, it comes back as soon as a window that it blocks is activated, and
+// while it shows, a close request for such a window is refused.
 class ErrorBox : public QDialog {
   Q_OBJECT
 
@@ -27,12 +30,16 @@ class ErrorBox : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void StayInView(Qt::WindowState state);
   void ShowAgain();
+  void BringBack();
 
   bool showing_again_ = false;
+  QElapsedTimer shown_;  // since the box was last shown
   QString text_;
   QAbstractButton* ok_ = nullptr;
 };

@@ -2,9 +2,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 
 #include <unistd.h>
+
+#include "framework/qt/last_resort.h"
 
 namespace {
 
@@ -16,6 +19,10 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 10s;
 constexpr auto kStep = 250ms;
 constexpr std::chrono::nanoseconds kIdleWork = 2ms;  // at most this much work in a step is a stall
+// Memory has run out for good when not one allocation has succeeded for this long: a single failed
+// allocation, or a few, is an error that the program reports and survives.
+constexpr int kMemoryPatienceSteps = 8;  // 2 s
+constexpr std::size_t kMemoryProbe = std::size_t{4} << 10;
 // The watch needs next to no stack; a small one keeps the start's address space small.
 constexpr std::size_t kWatchStack = std::size_t{64} << 10;
 
@@ -23,6 +30,15 @@ std::chrono::nanoseconds WorkDone(clockid_t clock) {
   timespec time{};
   if (::clock_gettime(clock, &time) != 0) return {};
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// Whether an allocation can be had now; the volatile keeps the compiler from leaving it out.
+[[gnu::noinline]] bool MemoryAvailable(const void*& where) {
+  where = __builtin_return_address(0);
+  void* volatile block = std::malloc(kMemoryProbe);
+  const bool available = block != nullptr;
+  std::free(block);
+  return available;
 }
 
 void WriteToStderr(std::string_view text) {
@@ -72,7 +88,11 @@ void* GuiThreadWatch::Watch(void* self) {
   std::unique_lock guard(watch.lock_);
   auto last_work = WorkDone(watch.clock_);
   std::chrono::nanoseconds stalled{};
+  int without_memory = 0;
   while (!watch.end_.wait_for(guard, kStep, [&] { return watch.ending_; })) {
+    const void* probe = nullptr;
+    without_memory = MemoryAvailable(probe) ? 0 : without_memory + 1;
+    if (without_memory >= kMemoryPatienceSteps && watch.exit_code_ < 0) EndForWantOfMemory(probe);
     const auto work = WorkDone(watch.clock_);
     const bool stall = !watch.loop_waiting_ && work - last_work <= kIdleWork;
     stalled = stall ? stalled + kStep : std::chrono::nanoseconds{};

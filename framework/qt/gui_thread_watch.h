@@ -18,7 +18,9 @@ class QAbstractEventDispatcher;
 // no work for ten seconds while it was not waiting for events in the message loop, the process
 // ends. Before the loop first waits for events, the line says that the display has not answered.
 // Once the program is ending, a stall in Qt's teardown (a compositor that stops answering as the
-// connection closes) ends the process quietly with the program's exit code.
+// connection closes) ends the process quietly with the program's exit code. Memory that has run
+// out for good, which can leave the loop waiting for events that it can no longer take in, ends it
+// through the last resort within seconds, whatever the thread is doing.
 class GuiThreadWatch {
  public:
   explicit GuiThreadWatch(const char* program_path);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <array>
 #include <memory>
+#include <new>
 
 #include "framework/common/error_text.h"
 #include "framework/common/last_resort_text.h"
@@ -20,6 +21,8 @@
 #define ARRAYS_ADDRESS_SANITIZER
 #endif
 
+#include <dlfcn.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -68,12 +71,39 @@ std::string_view FaultName(int signal) {
   }
 }
 
-extern "C" void OnMemoryFault(int signal, siginfo_t* info, void* /*context*/) {
+// The instruction that faulted, as the signal's context holds it.
+const void* FaultingInstruction(const void* context) {
+  const auto* machine = static_cast<const ucontext_t*>(context);
+  if (!machine) return nullptr;
+#if defined(__x86_64__)
+  return reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_RIP]);
+#elif defined(__i386__)
+  return reinterpret_cast<const void*>(machine->uc_mcontext.gregs[REG_EIP]);
+#elif defined(__aarch64__)
+  return reinterpret_cast<const void*>(machine->uc_mcontext.pc);
+#else
+  return nullptr;
+#endif
+}
+
+// The file name of the module whose code holds `address`: a library of Qt's, the C library, or
+// the program itself.
+std::string_view ModuleOf(const void* address) {
+  Dl_info found{};
+  if (!address || ::dladdr(address, &found) == 0 || !found.dli_fname || !*found.dli_fname) {
+    return module_name;
+  }
+  const std::string_view path = found.dli_fname;
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+extern "C" void OnMemoryFault(int signal, siginfo_t* /*info*/, void* context) {
   if (!reported) {
     reported = 1;
-    WriteToStderr(FormatLastResort(
-        report, FaultName(signal), module_name, signal == SIGABRT ? nullptr : info->si_addr,
-        signal == SIGABRT ? "Abnormal program termination" : "Access violation"));
+    const void* const instruction = FaultingInstruction(context);
+    WriteToStderr(
+        FormatLastResort(report, FaultName(signal), ModuleOf(instruction), instruction,
+                         signal == SIGABRT ? "Abnormal program termination" : "Access violation"));
   }
   ::_exit(1);
 }
@@ -154,6 +184,15 @@ void EndInLastResort() noexcept {
     reported = 1;
     DecodedName decoded;
     WriteToStderr(CurrentReport(address, decoded));
+  }
+  ::_exit(1);
+}
+
+void EndForWantOfMemory(const void* address) noexcept {
+  if (!reported) {
+    reported = 1;
+    WriteToStderr(FormatLastResort(report, "std::bad_alloc", ModuleOf(address), address,
+                                   std::bad_alloc().what()));
   }
   ::_exit(1);
 }

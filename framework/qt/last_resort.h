@@ -29,3 +29,7 @@ class LastResort {
 // block, that the program could not go on) on stderr and ends the process with exit code 1 at
 // once, running nothing more of Qt's. Also what std::terminate does while a LastResort exists.
 [[noreturn, gnu::noinline]] void EndInLastResort() noexcept;
+
+// Memory has run out for good: the last resort's report of std::bad_alloc raised at `address`, on
+// stderr, then exit code 1 at once. Safe to call from any thread.
+[[noreturn]] void EndForWantOfMemory(const void* address) noexcept;

@@ -21,3 +21,10 @@ int WindowDpi(HWND window) {
   ReleaseDC(nullptr, screen);
   return dpi;
 }
+
+int SystemMetricForDpi(int index, int dpi) {
+  using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+  const auto get_metric = reinterpret_cast<GetSystemMetricsForDpiFunction>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+  return get_metric ? get_metric(index, static_cast<UINT>(dpi)) : GetSystemMetrics(index);
+}

@@ -23,3 +23,7 @@ class DpiScale {
 // The dpi of the monitor that shows the window, where Windows tells it per window (Windows 10
 // from 1607), otherwise the screen's.
 int WindowDpi(HWND window);
+
+// A system metric, such as an icon's width, at `dpi`, where Windows tells it per dpi (Windows 10
+// from 1607), otherwise at the screen's dpi.
+int SystemMetricForDpi(int index, int dpi);

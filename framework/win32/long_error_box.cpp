@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <string>
 
 #include "framework/common/long_text.h"
+#include "framework/win32/dpi_scale.h"
 #include "framework/win32/message_view.h"
 
 namespace {
@@ -35,6 +37,11 @@ struct BoxContent {
   std::wstring_view caption;
   MessageView& view;
   HWND over;
+  int dpi;     // of the monitor that the box opens on
+  HICON icon;  // the error icon at that dpi's size
+  // What the dialog procedure met and could not let unwind through the system's code, for the
+  // caller of the box to raise.
+  std::exception_ptr error;
 };
 
 HWND AddControl(HWND dialog, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
@@ -87,7 +94,7 @@ void LayOut(HWND dialog, const BoxContent& content) {
   const int margin = units.left;
   const int button_width = units.right;
   const int button_height = units.bottom;
-  const int icon = GetSystemMetrics(SM_CXICON);
+  const int icon = SystemMetricForDpi(SM_CXICON, content.dpi);
 
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
@@ -102,9 +109,9 @@ void LayOut(HWND dialog, const BoxContent& content) {
   const int view_left = margin + icon + margin;
   const int view_width = std::max(
       button_width,
-      std::min(
-          kTextColumns * static_cast<int>(metrics.tmAveCharWidth) + GetSystemMetrics(SM_CXVSCROLL),
-          static_cast<int>(work.right - work.left) - frame_width - view_left - margin));
+      std::min(kTextColumns * static_cast<int>(metrics.tmAveCharWidth) +
+                   SystemMetricForDpi(SM_CXVSCROLL, content.dpi),
+               static_cast<int>(work.right - work.left) - frame_width - view_left - margin));
   const int view_height =
       std::max(button_height,
                std::min(kViewLines * static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading),
@@ -116,8 +123,7 @@ void LayOut(HWND dialog, const BoxContent& content) {
 
   const HWND icon_control = AddControl(dialog, L"STATIC", nullptr, SS_ICON, 0,
                                        {margin, margin, margin + icon, margin + icon});
-  SendMessageW(icon_control, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)),
-               0);
+  SendMessageW(icon_control, STM_SETICON, reinterpret_cast<WPARAM>(content.icon), 0);
   content.view.Create(dialog, kTextId,
                       {view_left, margin, view_left + view_width, margin + view_height},
                       reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)));
@@ -137,7 +143,7 @@ void LayOut(HWND dialog, const BoxContent& content) {
   SetFocus(ok);
 }
 
-INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR OnBoxMessage(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_INITDIALOG: {
       const auto& content = *reinterpret_cast<const BoxContent*>(lparam);
@@ -169,15 +175,58 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam
   return FALSE;
 }
 
+// Nothing may unwind through the system's dialog code: an error ends the box, and its caller
+// raises it.
+INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) noexcept {
+  try {
+    return OnBoxMessage(dialog, message, wparam, lparam);
+  } catch (...) {
+    auto* content = message == WM_INITDIALOG
+                        ? reinterpret_cast<BoxContent*>(lparam)
+                        : reinterpret_cast<BoxContent*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (content && !content->error) content->error = std::current_exception();
+    EndDialog(dialog, IDABORT);
+    return TRUE;
+  }
+}
+
+// The error icon at the size of `dpi`, which the caller destroys.
+class ErrorIcon {
+ public:
+  explicit ErrorIcon(int dpi) {
+    // From the common controls of the manifest's version 6, looked up as Windows before them
+    // lacks it.
+    using LoadIconFunction = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
+    const auto load_icon = reinterpret_cast<LoadIconFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"comctl32.dll"), "LoadIconWithScaleDown")));
+    const int size = SystemMetricForDpi(SM_CXICON, dpi);
+    if (!load_icon || FAILED(load_icon(nullptr, IDI_ERROR, size, size, &icon_))) icon_ = nullptr;
+  }
+  ~ErrorIcon() {
+    if (icon_) DestroyIcon(icon_);
+  }
+  ErrorIcon(const ErrorIcon&) = delete;
+  ErrorIcon& operator=(const ErrorIcon&) = delete;
+
+  HICON Get() const { return icon_ ? icon_ : LoadIconW(nullptr, IDI_ERROR); }
+
+ private:
+  HICON icon_ = nullptr;
+};
+
 }  // namespace
 
 void ShowLongErrorBox(HWND owner, HWND over, std::wstring_view caption, std::wstring_view text) {
   MessageView view(text);
-  const BoxContent content{caption, view, over};
+  const int dpi = WindowDpi(over);
+  const ErrorIcon icon(dpi);
+  BoxContent content{caption, view, over, dpi, icon.Get(), nullptr};
   const BoxTemplate box_template;
   MessageBeep(MB_ICONERROR);
   const INT_PTR shown = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &box_template.dialog,
                                                 owner, BoxProc, reinterpret_cast<LPARAM>(&content));
+  if (content.error) std::rethrow_exception(content.error);
+  if (const std::exception_ptr error = view.Error()) std::rethrow_exception(error);
   // Where no dialog could be made, a message box still shows the text, however large.
   if (shown == -1) {
     MessageBoxW(owner, std::wstring(text).c_str(), std::wstring(caption).c_str(),

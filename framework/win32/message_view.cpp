@@ -224,7 +224,14 @@ LRESULT CALLBACK MessageView::WindowProc(HWND window, UINT message, WPARAM wpara
   }
   auto* self = reinterpret_cast<MessageView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self || !self->window_) return DefWindowProcW(window, message, wparam, lparam);
-  return self->OnMessage(message, wparam, lparam);
+  // Nothing may unwind through the system's code: an error ends the box that shows the view.
+  try {
+    return self->OnMessage(message, wparam, lparam);
+  } catch (...) {
+    if (!self->error_) self->error_ = std::current_exception();
+    EndDialog(GetParent(window), IDABORT);
+    return 0;
+  }
 }
 
 LRESULT MessageView::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ class MessageView {
   // A key pressed on the box's button: the arrow keys, Page Up, Page Down, Home and End scroll the
   // text. True if the key did.
   bool Key(WPARAM key);
+  // What the view's window met and could not let unwind through the system's code; it ended the
+  // dialog that holds the view.
+  std::exception_ptr Error() const { return error_; }
 
  private:
   struct Line {
@@ -47,4 +51,5 @@ class MessageView {
   std::vector<Line> lines_;
   std::size_t top_ = 0;  // the first line in sight
   int wheel_rest_ = 0;   // of a wheel turned by less than a notch
+  std::exception_ptr error_;
 };

@@ -12,6 +12,7 @@
 #include "framework/common/long_text.h"
 #include "framework/common/show_state.h"
 #include "framework/win32/focus_keys.h"
+#include "framework/win32/last_resort.h"
 #include "framework/win32/long_error_box.h"
 #include "framework/win32/utf16.h"
 
@@ -37,17 +38,20 @@ String LowerCase(std::string_view text) {
   return FromUtf16(wide);
 }
 
-// The program's visible, enabled top-level windows, which the error box disables while it is
-// shown. Nothing may unwind through the system's enumeration: a list that cannot grow ends it and
-// is marked incomplete.
+// The program's visible, enabled top-level windows but the error box's owner, which the box
+// disables itself. Nothing may unwind through the system's enumeration: a list that cannot grow
+// ends it and is marked incomplete.
 struct EnabledWindows {
+  HWND owner = nullptr;
   std::vector<HWND> windows;
   bool complete = true;
 };
 
 BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM collected) noexcept {
   auto& enabled = *reinterpret_cast<EnabledWindows*>(collected);
-  if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+  if (window == enabled.owner || !IsWindowVisible(window) || !IsWindowEnabled(window)) {
+    return TRUE;
+  }
   try {
     enabled.windows.push_back(window);
     return TRUE;
@@ -187,8 +191,9 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
   try {
     ShowException(ExceptionText(std::move(error)));
   } catch (...) {
-    // Not even the box could be shown (memory is exhausted): the message goes to stderr.
-    std::fputs("An error occurred, and the error box could not be shown.\n", stderr);
+    // Not even the box could be shown (memory is exhausted): the error would pass unseen, so the
+    // program cannot go on.
+    EndInLastResort();
   }
 }
 
@@ -197,17 +202,25 @@ void TApplication::ShowException(const String& message) {
   const std::wstring text = ToUtf16(WithFinalPeriod(message));
   const std::wstring caption = ToUtf16(title_);
   // Modal for the whole program: its windows take no input until the box is closed, and then
-  // the window that was active is active again, which gives the focus back to its control.
+  // the window that was active is active again, which gives the focus back to its control. The
+  // box is owned by that window, which the box disables, enables and activates again itself, and
+  // whose monitor it opens on; the program's other windows, the application's among them, it
+  // cannot reach, so they are disabled while it shows. Disabled beforehand, the owner would stay
+  // disabled as the box closes, and the system would give the activation to another program; an
+  // owner with no window on the display (the application's, under Wine) would leave the window
+  // manager to do the same.
   const HWND active = GetActiveWindow();
+  const HWND owner = active ? active : handle_;
   EnabledWindows enabled;
+  enabled.owner = owner;
   EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindow, reinterpret_cast<LPARAM>(&enabled));
   if (!enabled.complete) throw std::bad_alloc();
   {
     const DisabledWindows disabled(std::move(enabled.windows));
     if (long_text::FitsALabel(std::wstring_view(text))) {
-      MessageBoxW(handle_, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+      MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     } else {
-      ShowLongErrorBox(handle_, active ? active : handle_, caption, text);
+      ShowLongErrorBox(owner, owner, caption, text);
     }
   }
   if (active && IsWindow(active)) SetActiveWindow(active);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <optional>
 #include <vector>
 
 #include <sys/types.h>
@@ -96,3 +97,24 @@ class PrivateXServer {
   QProcess server_;
   QString display_;
 };
+
+// Runs xdotool on the display; its output, or nothing when it failed.
+inline std::optional<QString> Xdotool(const QString& display, const QStringList& arguments) {
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", display);
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start("xdotool", arguments);
+  if (!xdotool.waitForFinished(kRunLimitMs) || xdotool.exitCode() != 0) return std::nullopt;
+  return QString::fromLatin1(xdotool.readAllStandardOutput());
+}
+
+// The X window id of the mapped window named `name` (a regular expression); empty while there
+// is none.
+inline QString WindowId(const QString& display, const QString& name) {
+  const auto found = Xdotool(display, {"search", "--onlyvisible", "--name", name});
+  return found ? found->section('\n', 0, 0).trimmed() : QString();
+}
+
+// The X window id of the mapped main window; empty while there is none.
+inline QString MainWindowId(const QString& display) { return WindowId(display, "^Form1$"); }

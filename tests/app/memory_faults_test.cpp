@@ -2,11 +2,13 @@
 // (for good, or that one allocation only), in the real window on a private X display: every run
 // either ends by itself with exit code 1 and a line on stderr within seconds, or goes on working
 // as it should, the box saying that the command failed only when the result grid kept what it
-// showed. Never a crash, an abort or a hang.
+// showed. Never a crash, an abort or a hang. Memory that never comes back after a click with the
+// mouse ends the program itself through the last resort, within seconds.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -130,5 +132,92 @@ INSTANTIATE_TEST_SUITE_P(
                     MemoryFaultCase{"ErrorBoxOnlyThat", "1,2,x,4,5", kOnlyThat,
                                     "     | 'x' is not a valid integer value.", "    "}),
     CaseName{});
+
+struct LastingExhaustionCase {
+  const char* name;
+  const char* keys;   // typed into the source grid first; none for an empty row
+  int first_failing;  // counted from the click on
+};
+
+void PrintTo(const LastingExhaustionCase& row, std::ostream* out) { *out << row.name; }
+
+class MemoryGoneAfterAClick : public testing::TestWithParam<LastingExhaustionCase> {};
+
+// The built program, clicked on "Найти" by the mouse as memory runs out for good: it cannot even
+// take in the click's events, let alone show a box, yet it never waits deaf for input it cannot
+// read. It ends by itself through the last resort, naming what failed by its readable class.
+TEST_P(MemoryGoneAfterAClick, EndsInTheLastResortWithinSeconds) {
+  PrivateXServer server;
+  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+  QTemporaryDir runtime;
+  const QByteArray display = server.Display().toLocal8Bit();
+  const QByteArray runtime_path = runtime.path().toLocal8Bit();
+  const QByteArray fail = QByteArray::number(GetParam().first_failing) + " 1";
+  Child child(EnvironmentWith({{"DISPLAY", display.constData()},
+                               {"XDG_RUNTIME_DIR", runtime_path.constData()},
+                               {"LC_ALL", "C"},
+                               {"LD_PRELOAD", FAILING_ALLOCATOR},
+                               {"FAILING_ALLOCATOR_ON_SIGNAL", fail.constData()}}),
+              ARRAYS_EXECUTABLE, {});
+  QString window;
+  ASSERT_TRUE(WaitFor(
+      [&] { return !(window = MainWindowId(server.Display())).isEmpty() || child.Ends(0); }));
+  ASSERT_FALSE(window.isEmpty()) << "ended before its window showed: "
+                                 << child.Stderr().toStdString();
+  ASSERT_TRUE(Xdotool(server.Display(), {"windowfocus", "--sync", window}));
+  if (*GetParam().keys) {
+    ASSERT_TRUE(Xdotool(server.Display(),
+                        QStringList{"key", "--delay", "20"} + QString(GetParam().keys).split(' ')));
+  }
+  // The button stands at 16,112 in the form, 75 by 25.
+  ASSERT_TRUE(Xdotool(server.Display(), {"mousemove", "--window", window, "50", "124"}));
+  QThread::msleep(200);  // the window has taken in all that came before
+  ::kill(child.Pid(), SIGUSR1);
+  ASSERT_TRUE(Xdotool(server.Display(), {"click", "1"}));
+  ASSERT_TRUE(child.Ends(10000)) << "still running 10 s after memory ran out";
+  EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.Process().exitCode(), 1);
+  const QString errors = child.Stderr();
+  EXPECT_TRUE(QRegularExpression("Exception (std::bad_alloc|SIG[A-Z]+) in module \\S+ at "
+                                 "[0-9A-F]{16}\\.\r\n")
+                  .match(errors)
+                  .hasMatch())
+      << errors.toStdString();
+  EXPECT_FALSE(errors.contains("St9")) << "a class named by its encoding: " << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, MemoryGoneAfterAClick,
+    testing::Values(LastingExhaustionCase{"ErrorBoxFromTheFirst", "", 0},
+                    LastingExhaustionCase{"ErrorBoxFromTheSecond", "", 1},
+                    LastingExhaustionCase{"ErrorBoxFromTheThird", "", 2},
+                    LastingExhaustionCase{"ResultFromTheFirst", "1 Tab 2 Tab 3 Tab 4 Tab 5", 0},
+                    LastingExhaustionCase{"ResultFromTheSecond", "1 Tab 2 Tab 3 Tab 4 Tab 5", 1},
+                    LastingExhaustionCase{"ResultFromTheThird", "1 Tab 2 Tab 3 Tab 4 Tab 5", 2}),
+    CaseName{});
+
+// A memory fault inside a library is reported with the library's name and the address of the
+// instruction that faulted, not the program's name and the address it read.
+TEST(MemoryFault, NamesTheModuleAndTheInstruction) {
+  PrivateXServer server;
+  ASSERT_FALSE(server.Display().isEmpty()) << "Xvfb did not start";
+  QTemporaryDir runtime;
+  const QByteArray display = server.Display().toLocal8Bit();
+  const QByteArray runtime_path = runtime.path().toLocal8Bit();
+  Child child(EnvironmentWith({{"DISPLAY", display.constData()},
+                               {"XDG_RUNTIME_DIR", runtime_path.constData()},
+                               {"FIND_DRIVER_FAULT", "library"}}),
+              FIND_DRIVER, {});
+  ASSERT_TRUE(child.Ends()) << "still running after " << kRunLimitMs << " ms";
+  EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.Process().exitCode(), 1);
+  const QString errors = child.Stderr();
+  const auto report = QRegularExpression(
+                          "Exception SIGSEGV in module (libc\\.so\\.6) at ([0-9A-F]{16})\\.\r\n"
+                          "Access violation\\.\r\n")
+                          .match(errors);
+  ASSERT_TRUE(report.hasMatch()) << errors.toStdString();
+  EXPECT_NE(report.captured(2), "0000000000000010") << "the address read, not the instruction's";
+}
 
 }  // namespace

@@ -313,29 +313,12 @@ INSTANTIATE_TEST_SUITE_P(Displays, SilentDisplayWait,
                                          SilentDisplayCase{"WaylandTerminated", true, SIGTERM}),
                          CaseName{});
 
-// Runs xdotool on the display; its output, or nothing when it failed.
-std::optional<QString> Xdotool(const QString& display, const QStringList& arguments) {
-  QProcess xdotool;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("DISPLAY", display);
-  xdotool.setProcessEnvironment(environment);
-  xdotool.start("xdotool", arguments);
-  if (!xdotool.waitForFinished(kRunLimitMs) || xdotool.exitCode() != 0) return std::nullopt;
-  return QString::fromLatin1(xdotool.readAllStandardOutput());
-}
-
-// The X window id of the mapped main window; empty while there is none.
-QString MainWindowId(const QString& display) {
-  const auto found = Xdotool(display, {"search", "--onlyvisible", "--name", "^Form1$"});
-  return found ? found->section('\n', 0, 0).trimmed() : QString();
-}
-
 struct RunningCase {
   const char* name;
   // A shell command that starts the program, given as "$0"; the parent's part of the row.
   const char* start;
   // What the row does to the running program, and how it must end.
-  enum Action { kTypeThenTerminate, kHangUpThenTerminate, kDestroyWindow } action;
+  enum Action { kTypeThenTerminate, kHangUpThenTerminate, kDestroyWindow, kDestroyErrorBox } action;
 };
 
 void PrintTo(const RunningCase& row, std::ostream* out) { *out << row.name; }
@@ -352,6 +335,18 @@ TEST_P(RunningWindow, KeepsRunningAndEndsWithZero) {
   QProcessEnvironment environment =
       EnvironmentWith({{"DISPLAY", display.constData()}, {"LC_ALL", "C"}});
   environment.remove("XDG_RUNTIME_DIR");
+  // A window manager, whose Alt+F4 asks the active window to close, as a user's does.
+  std::optional<Child> window_manager;
+  if (GetParam().action == RunningCase::kDestroyErrorBox) {
+    window_manager.emplace(environment, "openbox", QStringList{"--sm-disable"});
+    ASSERT_TRUE(WaitFor([&] {
+      QProcess root;
+      root.setProcessEnvironment(environment);
+      root.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+      return root.waitForFinished(kRunLimitMs) &&
+             root.readAllStandardOutput().contains("window id");
+    })) << "openbox did not start";
+  }
   Child child(environment, "sh", {"-c", GetParam().start, ARRAYS_EXECUTABLE});
   ASSERT_TRUE(child.Process().waitForStarted());
   QString window;
@@ -374,6 +369,27 @@ TEST_P(RunningWindow, KeepsRunningAndEndsWithZero) {
       EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
       EXPECT_EQ(child.Process().exitCode(), 0);
       return;
+    case RunningCase::kDestroyErrorBox: {
+      // Find on the empty row shows the error box, captioned with the program's title.
+      ASSERT_TRUE(Xdotool(server.Display(), {"windowactivate", "--sync", window}));
+      ASSERT_TRUE(
+          Xdotool(server.Display(), {"mousemove", "--window", window, "50", "124", "click", "1"}));
+      QString box;
+      ASSERT_TRUE(WaitFor([&] {
+        return !(box = WindowId(server.Display(), "^arrays$")).isEmpty();
+      })) << "no error box";
+      ASSERT_TRUE(Xdotool(server.Display(), {"windowclose", box}));
+      // As after OK: the main window is active again and takes Alt+F4, which ends the program.
+      ASSERT_TRUE(WaitFor([&] {
+        const auto active = Xdotool(server.Display(), {"getactivewindow"});
+        return active && active->trimmed() == window;
+      })) << "the main window did not become active again";
+      ASSERT_TRUE(Xdotool(server.Display(), {"key", "alt+F4"}));
+      ASSERT_TRUE(child.Ends(5000)) << "still running 5 s after Alt+F4";
+      EXPECT_EQ(child.Process().exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(child.Process().exitCode(), 0);
+      return;
+    }
   }
   EXPECT_FALSE(child.Ends(1000)) << "ended with exit code " << child.Process().exitCode() << ": "
                                  << child.Stderr().toStdString();
@@ -391,7 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RunningCase::kTypeThenTerminate},
         RunningCase{"HangUpIgnoredAsByNohup", "trap '' HUP; exec \"$0\"",
                     RunningCase::kHangUpThenTerminate},
-        RunningCase{"WindowDestroyedByAnotherClient", "exec \"$0\"", RunningCase::kDestroyWindow}),
+        RunningCase{"WindowDestroyedByAnotherClient", "exec \"$0\"", RunningCase::kDestroyWindow},
+        RunningCase{"ErrorBoxDestroyedByAnotherClient", "exec \"$0\"",
+                    RunningCase::kDestroyErrorBox}),
     CaseName{});
 
 }  // namespace

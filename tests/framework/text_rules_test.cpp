@@ -3,16 +3,29 @@
 // a label.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <QRegularExpression>
+#include <array>
+#include <cstdlib>
+#include <new>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "core/exception.h"
 #include "framework/common/error_text.h"
 #include "framework/common/last_resort_text.h"
 #include "framework/common/long_text.h"
 #include "framework/common/show_state.h"
 #include "framework/qt/application_title.h"
 #include "tests/support/case_name.h"
+
+namespace outer::inner {
+class PlainError {};
+}  // namespace outer::inner
 
 namespace {
 
@@ -111,12 +124,60 @@ TEST(LastResortText, CutsAMessageTooLongForItsBuffer) {
   EXPECT_EQ(LastResort("ClassNameLongerThanTheBuffer", "m", 10), "Exception ");
 }
 
-// The text as a string of its own is never cut.
-TEST(LastResortText, WholeAsAString) {
-  const std::string message(10000, 'x');
-  const std::string text = LastResortText("core::EConvertError", "arrays.exe", nullptr, message);
-  EXPECT_TRUE(text.starts_with("Exception core::EConvertError in module arrays.exe at 0000"));
-  EXPECT_TRUE(text.ends_with(".\r\n" + message + ".\r\n"));
+namespace local {
+class HiddenError {};
+}  // namespace local
+
+template <class T>
+class TemplateError {};
+
+struct ClassNameCase {
+  const char* name;
+  const std::type_info& type;
+  bool plain;  // no template: decoded without the heap
+};
+
+void PrintTo(const ClassNameCase& row, std::ostream* out) { *out << row.name; }
+
+class ClassNameWithoutHeap : public testing::TestWithParam<ClassNameCase> {};
+
+// A class is named as the compiler's own decoder names it, or not at all; never half decoded.
+TEST_P(ClassNameWithoutHeap, ReadsAsTheDecoderReadsIt) {
+  std::array<char, 256> buffer{};
+  const std::string_view decoded = DecodePlainClassName(GetParam().type.name(), buffer);
+  if (!GetParam().plain) {
+    EXPECT_TRUE(decoded.empty()) << decoded;
+    return;
+  }
+  int status = 0;
+  char* const expected = abi::__cxa_demangle(GetParam().type.name(), nullptr, nullptr, &status);
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(decoded, expected);
+  std::free(expected);
+  EXPECT_TRUE(DecodePlainClassName(GetParam().type.name(), std::span(buffer).first(5)).empty())
+      << "a name longer than its room is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ClassNameWithoutHeap,
+    testing::Values(ClassNameCase{"BadAlloc", typeid(std::bad_alloc), true},
+                    ClassNameCase{"BadArrayNewLength", typeid(std::bad_array_new_length), true},
+                    ClassNameCase{"OutOfRange", typeid(std::out_of_range), true},
+                    ClassNameCase{"ConvertError", typeid(core::EConvertError), true},
+                    ClassNameCase{"ThreeNamespacesDeep", typeid(outer::inner::PlainError), true},
+                    ClassNameCase{"InAnAnonymousNamespace", typeid(local::HiddenError), false},
+                    ClassNameCase{"Template", typeid(TemplateError<int>), false},
+                    ClassNameCase{"StandardTemplate", typeid(std::vector<int>), false},
+                    ClassNameCase{"Builtin", typeid(int), false}),
+    CaseName{});
+
+// Encodings that look plain but are not whole: refused, not read past their end.
+TEST(ClassNameWithoutHeap, RefusesWhatIsNotAWholeName) {
+  std::array<char, 256> buffer{};
+  for (const char* encoded :
+       {"", "N", "NE", "N4coreE4", "St", "St99x", "N4core", "St9bad_allocX", "03abc", "3a-b"}) {
+    EXPECT_TRUE(DecodePlainClassName(encoded, buffer).empty()) << encoded;
+  }
 }
 
 struct LabelCase {

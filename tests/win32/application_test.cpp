@@ -1,12 +1,15 @@
 // The application object on Win32 as the user meets it: the error box of a failed Find, shown
 // modal for the program, captioned with the title made from the executable's name and owned by
-// the application's window, the focus given back after it; and the program's start-up show
+// the window that was active, the focus given back after it, also with another program's window
+// on the screen; and the program's start-up show
 // states and exit codes, seen from outside.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "framework/win32/clipboard.h"
@@ -59,6 +62,41 @@ void Press(KeyPress press) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A window of another program's, as a user's desktop always has one: a visible top-level window
+// on a thread of its own, which the system could give the activation to.
+class OtherProgramWindow {
+ public:
+  OtherProgramWindow() : thread_([this] { Run(); }) {
+    while (!window_) Sleep(1);
+    // A window manager activates a new window a moment after it shows.
+    for (int wait = 0; wait < 200 && GetForegroundWindow() != window_; ++wait) Sleep(10);
+  }
+  ~OtherProgramWindow() {
+    PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  OtherProgramWindow(const OtherProgramWindow&) = delete;
+  OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+
+  HWND Handle() const { return window_; }
+
+ private:
+  void Run() {
+    thread_id_ = GetCurrentThreadId();
+    const HWND window = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW, 600,
+                                        400, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    window_ = window;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+    DestroyWindow(window);
+  }
+
+  std::atomic<HWND> window_ = nullptr;
+  DWORD thread_id_ = 0;
+  std::thread thread_;
+};
+
 class Win32FindWindow : public testing::Test {
  protected:
   // A click on "Найти" with the mouse.
@@ -74,6 +112,14 @@ class Win32ErrorBox : public Win32FindWindow, public testing::WithParamInterface
 
 TEST_P(Win32ErrorBox, QuotesTheCellAndGivesTheFocusBack) {
   if (*GetParam().typed) window_.Type(GetParam().typed);
+  const OtherProgramWindow other;
+  // The program is the one in use, as when the user clicks "Найти".
+  SetForegroundWindow(window_.Form().Handle());
+  for (int wait = 0; wait < 500 && GetForegroundWindow() != window_.Form().Handle(); ++wait) {
+    window_.Pump();
+    Sleep(10);
+  }
+  ASSERT_EQ(GetForegroundWindow(), window_.Form().Handle());
   BoxWatcher watcher(window_.Form().Handle());
   ClickFind();
   ClickFind();  // a second error gives a second box
@@ -82,11 +128,13 @@ TEST_P(Win32ErrorBox, QuotesTheCellAndGivesTheFocusBack) {
   for (const ShownBox& box : boxes) {
     EXPECT_EQ(box.text, GetParam().text);
     EXPECT_EQ(box.caption, L"win32_application_tests");  // the test program's own name
-    EXPECT_EQ(box.owner, Application->Handle());
+    EXPECT_EQ(box.owner, window_.Form().Handle());       // the window that was active
     EXPECT_FALSE(box.form_enabled) << "the form took input while the box was shown";
     EXPECT_TRUE(box.ok_on_screen);
   }
   EXPECT_TRUE(IsWindowEnabled(window_.Form().Handle()));
+  EXPECT_TRUE(IsWindowEnabled(Application->Handle()));
+  EXPECT_EQ(GetForegroundWindow(), window_.Form().Handle()) << "the activation left the program";
   EXPECT_EQ(GetFocus(), window_.Button1());
   EXPECT_EQ(window_.StringGrid2().Cells(0, 0), "");
 }
@@ -143,7 +191,7 @@ TEST_P(Win32LongErrorBox, QuotesTheWholeTextInABoxThatFitsTheScreen) {
   ASSERT_EQ(boxes.size(), 1U);
   EXPECT_TRUE(boxes[0].text == ToUtf16("'" + text + "' is not a valid integer value."));
   EXPECT_EQ(boxes[0].caption, L"win32_application_tests");
-  EXPECT_EQ(boxes[0].owner, Application->Handle());
+  EXPECT_EQ(boxes[0].owner, window_.Form().Handle());
   EXPECT_FALSE(boxes[0].form_enabled) << "the form took input while the box was shown";
   EXPECT_TRUE(boxes[0].ok_on_screen);
   UINT lines_per_notch = 3;
@@ -444,8 +492,8 @@ TEST_F(Win32Program, ScalesItsWindowToTheScreensDpi) {
 }
 
 // The program as it ships, with its manifest and so the themed controls: a failed Find shows its
-// error box, owned by the taskbar entry and captioned with the title, each time, also the box for
-// a long text, and the program runs on.
+// error box, owned by the main form and captioned with the title, each time, also the box for a
+// long text, and the program runs on.
 TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
   Start(SW_SHOWNORMAL);
   const Windows windows = WaitForWindows();
@@ -489,7 +537,7 @@ TEST_F(Win32Program, ShowsAnErrorBoxForEachFailedFindAndRunsOn) {
   ASSERT_EQ(boxes.size(), 3U);
   for (const ShownBox& box : boxes) {
     EXPECT_EQ(box.caption, L"arrays");
-    EXPECT_EQ(box.owner, windows.application);
+    EXPECT_EQ(box.owner, windows.form);
     EXPECT_TRUE(box.ok_on_screen);
   }
   EXPECT_EQ(boxes[0].text, L"'x' is not a valid integer value.");
@@ -507,5 +555,81 @@ TEST_F(Win32Program, EndsWithZeroWhenTheSessionEnds) {
   SendMessageW(windows.application, WM_ENDSESSION, TRUE, 0);
   EXPECT_EQ(ExitCode(), 0U);
 }
+
+struct BoxFaultCase {
+  const char* name;
+  const wchar_t* mode;
+};
+
+void PrintTo(const BoxFaultCase& row, std::ostream* out) { *out << row.name; }
+
+class Win32BoxFault : public testing::TestWithParam<BoxFaultCase> {};
+
+// An error that not even the error box can show would pass unseen: the program ends through the
+// last resort, its report on stderr and in the "Application Error" box, with exit code 1. The
+// box's own code lets nothing unwind through the system's.
+TEST_P(Win32BoxFault, EndsInTheLastResort) {
+  wchar_t folder[MAX_PATH] = {};
+  wchar_t errors_path[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"box", 0, errors_path);
+  SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+  const HANDLE errors = CreateFileW(errors_path, GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+  ASSERT_NE(errors, INVALID_HANDLE_VALUE);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdError = errors;
+  std::wstring path = L"Z:" + ToUtf16(BOX_FAULT_DRIVER);
+  for (wchar_t& character : path) {
+    if (character == L'/') character = L'\\';
+  }
+  std::wstring command = L"\"" + path + L"\" " + GetParam().mode;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             nullptr, &startup, &process));
+  CloseHandle(errors);
+  // The last resort's box, which a user closes.
+  HWND box = nullptr;
+  for (int wait = 0; wait < 3000 && !box; ++wait) {
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) break;
+    for (HWND window = FindWindowW(L"#32770", L"Application Error"); window;
+         window = FindWindowExW(nullptr, window, L"#32770", L"Application Error")) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == process.dwProcessId) box = window;
+    }
+    if (!box) Sleep(10);
+  }
+  EXPECT_NE(box, nullptr) << "no \"Application Error\" box";
+  if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(process.hProcess, &code);
+  if (code == STILL_ACTIVE) TerminateProcess(process.hProcess, 99);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  EXPECT_EQ(code, 1U);
+  std::string text;
+  const HANDLE written = CreateFileW(errors_path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  char buffer[4096];
+  DWORD read = 0;
+  while (written != INVALID_HANDLE_VALUE &&
+         ReadFile(written, buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+    text.append(buffer, read);
+  }
+  if (written != INVALID_HANDLE_VALUE) CloseHandle(written);
+  DeleteFileW(errors_path);
+  EXPECT_TRUE(text.starts_with("Exception std::bad_alloc in module win32_box_fault_driver.exe at "))
+      << text;
+  EXPECT_TRUE(text.ends_with(".\r\nstd::bad_alloc.\r\n")) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Win32BoxFault,
+                         testing::Values(BoxFaultCase{"MessageBox", L"short"},
+                                         BoxFaultCase{"LongTextBox", L"long"}),
+                         CaseName());
 
 }  // namespace

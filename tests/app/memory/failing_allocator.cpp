@@ -1,13 +1,16 @@
 // An allocator for LD_PRELOAD that fails on command: the process under test calls
 // FailAllocationsFrom(k, mode) and from its k-th allocation on (k counted from 0) every allocation
 // fails (mode 1), or only that one (mode 2), until AllocateNormally(). AllocationsCounted() tells
-// how many were asked for since FailAllocationsFrom. Everything else goes to the C library's own
-// allocator.
+// how many were asked for since FailAllocationsFrom. Given FAILING_ALLOCATOR_ON_SIGNAL="k mode",
+// a process that knows nothing of it starts failing so on SIGUSR1, as an outside driver asks just
+// before it clicks. Everything else goes to the C library's own allocator.
 #include <malloc.h>
+#include <signal.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" {
@@ -35,9 +38,30 @@ bool Fails() {
   return true;
 }
 
+long on_signal_first = 0;
+int on_signal_mode = kOff;
+
 }  // namespace
 
 extern "C" {
+
+__attribute__((visibility("default"))) void FailAllocationsFrom(long first, int how);
+
+namespace {
+
+void OnFailSignal(int /*signal*/) { FailAllocationsFrom(on_signal_first, on_signal_mode); }
+
+// Reads FAILING_ALLOCATOR_ON_SIGNAL as the library is loaded, before the program allocates.
+__attribute__((constructor)) void ArmOnSignal() {
+  const char* asked = std::getenv("FAILING_ALLOCATOR_ON_SIGNAL");
+  if (!asked || std::sscanf(asked, "%ld %d", &on_signal_first, &on_signal_mode) != 2) return;
+  struct sigaction action {};
+  action.sa_handler = OnFailSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGUSR1, &action, nullptr);
+}
+
+}  // namespace
 
 __attribute__((visibility("default"))) void FailAllocationsFrom(long first, int how) {
   counted.store(0);

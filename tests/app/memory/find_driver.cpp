@@ -6,6 +6,8 @@
 //   again: <result row> | <box text or "no box">
 //   allocations: <how many the first command made before memory came back>
 // FIND_DRIVER_ROW is the row typed (cells separated by ","), FIND_DRIVER_FAIL "<k> <mode>".
+// FIND_DRIVER_FAULT=library makes the C library read the address 16 once the window shows, as Qt
+// does when it dereferences an allocation that failed.
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "framework/framework.h"
@@ -73,6 +76,11 @@ void Drive() {
   if (!QTest::qWaitForWindowExposed(Form1)) {
     std::puts("no window");
     std::exit(2);
+  }
+  if (const char* fault = std::getenv("FIND_DRIVER_FAULT");
+      fault && std::string(fault) == "library") {
+    const char* volatile nowhere = reinterpret_cast<const char*>(16);
+    std::printf("%zu\n", std::strlen(nowhere));
   }
   const char* row = std::getenv("FIND_DRIVER_ROW");
   const QStringList cells = QString(row ? row : "").split(',');
