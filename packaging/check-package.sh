@@ -5,7 +5,7 @@
 # debian/copyright is machine-readable; and the program's package, unpacked into a scratch folder,
 # has its control fields, a hardened and stripped program that looks for no library beside
 # itself, debug symbols for that very program, desktop files, icons and a manual page that pass
-# their checks; and its own tests (debian/tests) pass in a clean testbed, run by autopkgtest.
+# their checks. The package's own tests are packaging/autopkgtest.sh's.
 #
 #   ARRAYS_MAINTAINER="Name <address>" packaging/check-package.sh CHANGES_FILE
 set -euo pipefail
@@ -34,15 +34,12 @@ for file in $listed; do
   [ -s "$folder/$file" ] || fail "missing $file"
 done
 
-# lintian, single-threaded for most of its half minute, runs beside the other checks and the
-# package's tests, which mostly wait on the testbed's package installation; its tags are read at
-# the end.
+tags="$(lintian --pedantic --display-info --display-experimental --fail-on none "$changes" \
+  2>/dev/null)"
+[ -z "$tags" ] || fail "lintian finds:"$'\n'"$tags"
+
 scratch="$(mktemp -d)"
-lintian_run=
-trap '[ -z "$lintian_run" ] || kill "$lintian_run" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-lintian --pedantic --display-info --display-experimental --fail-on none "$changes" \
-  >"$scratch/lintian.tags" 2>/dev/null &
-lintian_run=$!
+trap 'rm -rf "$scratch"' EXIT
 dpkg-source --no-check --extract "$folder/arrays_$version.dsc" "$scratch/source" >/dev/null
 /usr/bin/python3 - "$scratch/source/debian/copyright" <<'PYTHON' ||
 import sys
@@ -125,58 +122,3 @@ grep -q ' \.debug_info ' <<<"$debug_sections" || fail "/$debug_file holds no deb
 manual="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/arrays.1.gz" \
   2>&1 >/dev/null)"
 [ -z "$manual" ] || fail "man warns about the manual page:"$'\n'"$manual"
-
-# The package's own tests (debian/tests), as Debian runs them: autopkgtest installs the package
-# and what the tests depend on into a clean Debian 12 testbed and runs them there. The testbed is
-# made from a tarball of a minimal system, which mmdebstrap makes once and which is kept in
-# ARRAYS_TESTBED_CACHE (by default ~/.cache/arrays); delete it to have it made anew. An ordinary
-# user's testbed is autopkgtest's unshare one, in user namespaces with the subordinate ids of
-# /etc/subuid; root's is a chroot, unpacked from the tarball for this run.
-mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
-cache="${ARRAYS_TESTBED_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arrays}"
-tarball="$cache/bookworm-$arch.tar"
-if [ "$(id -u)" -ne 0 ] && ! grep -q "^$(id -un):" /etc/subuid /etc/subgid 2>/dev/null; then
-  fail "the package's tests run in a testbed of user namespaces, which needs subordinate user" \
-    "and group ids for $(id -un): add them with" \
-    "'sudo usermod --add-subuids 100000-165535 --add-subgids 100000-165535 $(id -un)'"
-fi
-if [ ! -s "$tarball" ]; then
-  echo "Making the package tests' testbed, once: $tarball"
-  mkdir -p "$cache"
-  # Made under a name of its own and then moved, so that a run that stops leaves no tarball half
-  # made. Its name ends in .tar, which tells mmdebstrap the format.
-  partial="$cache/bookworm-$arch.partial-$$.tar"
-  # The testbed is thrown away after each run: dpkg need not wait for each file to reach the disk.
-  if ! mmdebstrap --quiet --variant=apt --architectures="$arch" --dpkgopt=force-unsafe-io \
-    bookworm "$partial" \
-    "deb $mirror bookworm main" "deb $mirror bookworm-updates main" \
-    "deb http://deb.debian.org/debian-security bookworm-security main" \
-    >"$scratch/mmdebstrap.log" 2>&1; then
-    rm -f "$partial"
-    cat "$scratch/mmdebstrap.log" >&2
-    fail "mmdebstrap could not make the testbed"
-  fi
-  mv -f "$partial" "$tarball"
-fi
-if [ "$(id -u)" -eq 0 ]; then
-  mkdir "$scratch/testbed"
-  tar --extract --file "$tarball" --directory "$scratch/testbed"
-  testbed=(chroot "$scratch/testbed")
-else
-  testbed=(unshare --tarball "$tarball")
-fi
-echo "Running the package's tests with autopkgtest in a clean testbed (${testbed[0]})"
-status=0
-autopkgtest --apt-upgrade --output-dir "$scratch/autopkgtest" "$changes" -- "${testbed[@]}" \
-  >"$scratch/autopkgtest.log" 2>&1 || status=$?
-# The summary: one line for each test.
-sed -n '/@@@@ summary$/,$p' "$scratch/autopkgtest.log" | tail -n +2
-if [ "$status" -ne 0 ]; then
-  tail -n 60 "$scratch/autopkgtest.log" >&2
-  fail "autopkgtest ends with exit status $status"
-fi
-
-wait "$lintian_run" || fail "lintian could not check the packages"
-lintian_run=
-tags="$(cat "$scratch/lintian.tags")"
-[ -z "$tags" ] || fail "lintian finds:"$'\n'"$tags"

@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
 # Makes the Debian source and binary packages of the last commit with dpkg-buildpackage, checks
-# them (packaging/check-package.sh) and only then puts them in the output folder, by default
+# them (packaging/check-package.sh), runs their own tests in a clean testbed
+# (packaging/autopkgtest.sh) and only then puts them in the output folder, by default
 # build-package/: the .dsc with its tarballs, the .changes and .buildinfo, the program's
 # arrays_<version>_<arch>.deb and its debug symbols arrays-dbgsym_<version>_<arch>.ddeb.
+# --no-autopkgtest leaves the tests in the testbed out; run them later with
+# `packaging/autopkgtest.sh DIR/arrays_*.changes`.
 #
-#   ./scripts/package.sh [--output DIR]
+#   ./scripts/package.sh [--output DIR] [--no-autopkgtest]
 #
 # Install it with `sudo apt-get install ./build-package/arrays_*.deb`. The build is reproducible:
 # the same commit gives the same files, bit for bit, in any folder and at any time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 usage() {
-  echo "Usage: $0 [--output DIR]" >&2
+  echo "Usage: $0 [--output DIR] [--no-autopkgtest]" >&2
   exit 2
 }
 output="$root/build-package"
-case $# in
-  0) ;;
-  2) [ "$1" = --output ] && [ -n "$2" ] || usage; output="$2" ;;
-  *) usage ;;
-esac
+autopkgtest=true
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --output) [ $# -ge 2 ] && [ -n "$2" ] || usage; output="$2"; shift 2 ;;
+    --no-autopkgtest) autopkgtest=false; shift ;;
+    *) usage ;;
+  esac
+done
 "$root/scripts/install-dependencies.sh" package
 
 # The maintainer, named as dch names one; an unfit name stops the command before it builds.
@@ -85,7 +91,26 @@ fi
 # What the build's tests (dh_auto_test) say at their end; DEB_BUILD_OPTIONS=nocheck runs none.
 sed -n 's/^\([0-9]*% tests passed.*\)/The build'"'"'s tests: \1/p' "$scratch/build.log"
 changes="$scratch/arrays_${version}_$(dpkg --print-architecture).changes"
+# The tests in the testbed mostly wait on its package installation; the checks, lintian the
+# longest of them, run beside them.
+# Started under job control, they have a process group of their own, which ends with this command
+# if a check fails.
+tests=
+if "$autopkgtest"; then
+  set -m
+  "$root/packaging/autopkgtest.sh" "$changes" >"$scratch/autopkgtest.out" 2>&1 &
+  tests=$!
+  set +m
+  trap '[ -z "$tests" ] || kill -- "-$tests" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+fi
 ARRAYS_MAINTAINER="$maintainer" "$root/packaging/check-package.sh" "$changes"
+if [ -n "$tests" ]; then
+  status=0
+  wait "$tests" || status=$?
+  tests=
+  cat "$scratch/autopkgtest.out"
+  [ "$status" -eq 0 ] || exit "$status"
+fi
 
 # Every check passed: the files listed in the .changes, and the .changes itself, are handed out.
 mkdir -p "$output"

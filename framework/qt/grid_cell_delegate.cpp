@@ -53,11 +53,8 @@ QString Beginning(const QString& text, qsizetype length) {
   return text.left(length);
 }
 
-// The part of `text` that can show in a cell `width` pixels wide: a very long text is not laid
-// out whole for every paint. No visible character is narrower than a pixel, so twice the width
-// is ample.
 QString VisiblePart(const QString& text, int width) {
-  return Beginning(text, 2 * static_cast<qsizetype>(std::max(width, 0)) + 8);
+  return Beginning(text, static_cast<qsizetype>(VisibleCharacters(width)));
 }
 
 // How a cell is painted: its background and the colour of its text.
@@ -195,15 +192,11 @@ void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) 
   QStyledItemDelegate::destroyEditor(editor, index);
 }
 
-// The cell's place in the cell area, clipped to that area, in the grid's coordinates.
+// The cell's place in the cell area, clipped to that area, in the coordinates of the grid, whose
+// child the editor is.
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& /*index*/) const {
-  const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
-  if (!view || editor->parentWidget() == view->viewport()) {
-    editor->setGeometry(option.rect);
-    return;
-  }
-  const QWidget* area = view->viewport();
+  const QWidget* area = static_cast<const QAbstractScrollArea*>(option.widget)->viewport();
   editor->setGeometry(option.rect.intersected(area->rect()).translated(area->pos()));
 }
 

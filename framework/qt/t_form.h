@@ -29,9 +29,7 @@ class TForm : public QWidget, public TObject {
   // The outer size, frame included.
   void SetSize(int width, int height) { resize(width, height); }
   void SetFont(const StoredFont& font);
-  int Left() const { return left_; }
   void SetLeft(int left);
-  int Top() const { return top_; }
   void SetTop(int top);
 
   // A new control of the form, after those made before; the form owns it.

@@ -65,10 +65,13 @@ TStringGrid::TStringGrid(QWidget* parent)
   // The focus may leave the grid from its editor, which the grid's own focus events miss.
   connect(delegate_, &QAbstractItemDelegate::closeEditor, viewport(),
           qOverload<>(&QWidget::update));
-  connect(qApp, &QApplication::focusChanged, this, &TStringGrid::OnFocusChanged);
+  focus_follower_ = connect(qApp, &QApplication::focusChanged, this, &TStringGrid::OnFocusChanged);
   ApplyCounts();
   ApplyOptions();
 }
+
+// The focus moves while the widget part of the grid is torn down, after the grid itself is gone.
+TStringGrid::~TStringGrid() { disconnect(focus_follower_); }
 
 String TStringGrid::Cells(int column, int row) const {
   return cells_->Text(column, row).toStdString();

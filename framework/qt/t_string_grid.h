@@ -17,6 +17,7 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   static constexpr const char* kClassName = "TStringGrid";
 
   explicit TStringGrid(QWidget* parent = nullptr);
+  ~TStringGrid() override;
 
   // The text of a cell; a cell that was never written, or lies outside the grid, reads as empty.
   String Cells(int column, int row) const;
@@ -86,6 +87,7 @@ class TStringGrid : public QTableView, public TControl, public GridSettings {
   int first_written_row_ = -1;   // the rows written since the last announcement, if any
   int last_written_row_ = -1;
   QString announcement_;
+  QMetaObject::Connection focus_follower_;
   GridCells* cells_;
   GridCellDelegate* delegate_;
 };

@@ -119,8 +119,8 @@ int EndByEarlySignal(int code) noexcept {
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   if (signal_pipe[1] < 0) return;
-  notifier_ = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, [this] {
+  auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [this] {
     char byte = 0;
     while (::read(signal_pipe[1], &byte, 1) > 0) {
     }

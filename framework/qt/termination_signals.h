@@ -6,8 +6,6 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 // Catches the signals from construction to destruction, each one that the parent did not set to
 // be ignored (as nohup does): an ignored one stays ignored. Destruction puts back the actions
 // found. A signal that comes before the loop runs is remembered for `Run`; one that nothing takes
@@ -44,7 +42,4 @@ class TerminationSignals : public QObject {
 
  signals:
   void Received();
-
- private:
-  QSocketNotifier* notifier_ = nullptr;
 };

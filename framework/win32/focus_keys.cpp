@@ -8,7 +8,11 @@ bool HandleFocusKey(const MSG& message) {
   HWND control = message.hwnd;
   while (control && GetParent(control) != form) control = GetParent(control);
   if (!form || !control) return false;
-  const bool backward = GetKeyState(VK_SHIFT) < 0;
-  if (const HWND next = GetNextDlgTabItem(form, control, backward ? TRUE : FALSE)) SetFocus(next);
+  FocusNextControl(control, GetKeyState(VK_SHIFT) >= 0);
   return true;
+}
+
+void FocusNextControl(HWND control, bool forward) {
+  const HWND form = GetAncestor(control, GA_ROOT);
+  if (const HWND next = GetNextDlgTabItem(form, control, forward ? FALSE : TRUE)) SetFocus(next);
 }

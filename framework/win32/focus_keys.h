@@ -8,3 +8,7 @@
 // order, from any control (a grid's open cell editor closes as the focus leaves it). Returns
 // whether the message was such a key and has been handled.
 bool HandleFocusKey(const MSG& message);
+
+// Moves the focus from `control`, a control of a form, to the next / previous control of the form
+// in tab order.
+void FocusNextControl(HWND control, bool forward);

@@ -10,12 +10,12 @@
 
 namespace {
 
-int ScrollPosition(HWND window, int bar) {
+SCROLLINFO ScrollInfo(HWND window, int bar) {
   SCROLLINFO info{};
   info.cbSize = sizeof(info);
-  info.fMask = SIF_POS;
+  info.fMask = SIF_ALL;
   GetScrollInfo(window, bar, &info);
-  return info.nPos;
+  return info;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void TForm::UpdateScrollBars() {
       SetScrollInfo(Handle(), bar, &info, TRUE);
     }
   }
-  ScrollTo(ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT));
+  ScrollTo(ScrollInfo(Handle(), SB_HORZ).nPos, ScrollInfo(Handle(), SB_VERT).nPos);
 }
 
 // Moves the view to the position, kept inside the bars' ranges: the controls' windows move.
@@ -71,7 +71,7 @@ void TForm::ScrollTo(int x, int y) {
     info.nPos = bar == SB_HORZ ? x : y;
     SetScrollInfo(Handle(), bar, &info, TRUE);  // the system keeps the position in range
   }
-  const POINT position{ScrollPosition(Handle(), SB_HORZ), ScrollPosition(Handle(), SB_VERT)};
+  const POINT position{ScrollInfo(Handle(), SB_HORZ).nPos, ScrollInfo(Handle(), SB_VERT).nPos};
   if (position.x == scroll_.x && position.y == scroll_.y) return;
   scroll_ = position;
   for (TControl* control : controls_) {
@@ -82,10 +82,7 @@ void TForm::ScrollTo(int x, int y) {
 }
 
 void TForm::OnScroll(int bar, WORD request) {
-  SCROLLINFO info{};
-  info.cbSize = sizeof(info);
-  info.fMask = SIF_ALL;
-  GetScrollInfo(Handle(), bar, &info);
+  const SCROLLINFO info = ScrollInfo(Handle(), bar);
   int position = info.nPos;
   const int page = static_cast<int>(info.nPage);
   switch (request) {
@@ -128,10 +125,7 @@ void TForm::OnMouseWheel(short delta) {
   SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
   if (lines == WHEEL_PAGESCROLL) lines = 3;
   const int step = -MulDiv(delta, static_cast<int>(lines) * LineStep(), WHEEL_DELTA);
-  SCROLLINFO info{};
-  info.cbSize = sizeof(info);
-  info.fMask = SIF_RANGE | SIF_PAGE;
-  GetScrollInfo(Handle(), SB_VERT, &info);
+  const SCROLLINFO info = ScrollInfo(Handle(), SB_VERT);
   if (info.nMax - info.nMin + 1 > static_cast<int>(info.nPage)) {
     ScrollTo(scroll_.x, scroll_.y + step);
   } else {

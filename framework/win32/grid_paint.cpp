@@ -1,8 +1,7 @@
 // How a string grid paints itself: only here, in WM_PAINT, with the system colours.
 #include <windows.h>
 
-#include <algorithm>
-
+#include "framework/common/cell_text_layout.h"
 #include "framework/win32/contrast.h"
 #include "framework/win32/t_string_grid.h"
 #include "framework/win32/utf16.h"
@@ -24,14 +23,12 @@ struct CellColours {
 };
 
 // The selection of the grid that has the focus in the highlight colour, that of another grid in
-// a grey; each stands out from the plain cells around it.
+// the grey of the lines; each stands out from the plain cells around it.
 CellColours SelectionColours(bool focused) {
   const int background =
       focused
           ? ContrastingSysColor({COLOR_HIGHLIGHT, COLOR_HOTLIGHT, COLOR_WINDOWTEXT}, COLOR_WINDOW)
-          : ContrastingSysColor(
-                {COLOR_BTNSHADOW, COLOR_GRAYTEXT, COLOR_3DDKSHADOW, COLOR_WINDOWTEXT},
-                COLOR_WINDOW);
+          : LineColour();
   if (background == COLOR_HIGHLIGHT) return {background, COLOR_HIGHLIGHTTEXT};
   return {background, ReadableOn(SysRgb(background), COLOR_WINDOWTEXT, COLOR_WINDOW, SysRgb)};
 }
@@ -77,11 +74,8 @@ void TStringGrid::OnPaint() {
              HasOption(options_, goHorzLine) ? line_colour : COLOR_WINDOW);
       }
       if (current && editor_open_) continue;  // the editor shows the text
-      // No more of a very long text than can show in the cell: a character is at least a pixel
-      // wide, so twice the cell's width is ample.
-      const std::wstring text =
-          Utf16Beginning(cells_.Get(column, row),
-                         2 * static_cast<std::size_t>(std::max(cell.right - cell.left, 0L)) + 8);
+      const std::wstring text = Utf16Beginning(
+          cells_.Get(column, row), VisibleCharacters(static_cast<int>(cell.right - cell.left)));
       SetTextColor(dc, GetSysColor(text_colour));
       RECT clip = cell;
       // The text starts a little right of and below the cell's corner, clipped to the cell.

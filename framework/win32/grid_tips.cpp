@@ -51,7 +51,7 @@ void TStringGrid::UpdateTips() {
       const RECT cell = CellRect(column, row);
       if (cell.left >= client.right || cell.top >= client.bottom) continue;
       tool.uFlags = TTF_SUBCLASS;
-      tool.uId = Index(column, row) + 1;
+      tool.uId = cells_.Index(column, row) + 1;
       tool.rect = cell;
       tool.lpszText = LPSTR_TEXTCALLBACKW;
       SendMessageW(tips_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -90,11 +90,8 @@ void TStringGrid::OnTipText(NMTTDISPINFOW& info) {
     cut = extent.cx > room;
   }
   if (!cut) return;
-  tip_text_ = text;
-  if (text.size() > kTipCharacters) {
-    std::size_t length = kTipCharacters;
-    if (IS_HIGH_SURROGATE(text[length - 1])) --length;  // a character is never split
-    tip_text_ = text.substr(0, length) + L"\u2026";
-  }
+  tip_text_ = text.size() > kTipCharacters
+                  ? Utf16Beginning(cells_.Get(column, row), kTipCharacters) + L"\u2026"
+                  : text;
   info.lpszText = tip_text_.data();
 }

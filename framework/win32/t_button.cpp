@@ -21,14 +21,13 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wparam, LPARAM lpa
 
 }  // namespace
 
-TButton::TButton(TForm& form) : TControl(&form, &form) {
+TButton::TButton(TForm& form) : TControl(&form) {
   CreateHandle(0, L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, form.Handle(),
                form.NextChildId());
   SetWindowSubclass(Handle(), ButtonProc, kFocusSubclass, 0);
 }
 
 void TButton::SetCaption(const String& caption) {
-  caption_ = caption;
   SetWindowTextW(Handle(), ToUtf16(caption).c_str());
 }
 

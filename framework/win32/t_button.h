@@ -10,13 +10,11 @@ class TButton : public TControl {
  public:
   explicit TButton(TForm& form);
 
-  const String& Caption() const { return caption_; }
   void SetCaption(const String& caption);
   void SetOnClick(TNotifyEvent handler) { on_click_ = std::move(handler); }
   // Runs the OnClick handler; what it throws goes to the caller.
   void Click();
 
  private:
-  String caption_;
   TNotifyEvent on_click_;
 };

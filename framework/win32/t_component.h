@@ -1,4 +1,4 @@
-// A component has a name and owns the components made for it, which go when it goes.
+// A component owns the components made for it, which go when it goes.
 #pragma once
 
 #include <memory>
@@ -8,13 +8,13 @@
 
 class TComponent : public TObject {
  public:
-  explicit TComponent(TComponent* owner) : owner_(owner) {}
+  // Made for its owner, which takes it with Adopt.
+  explicit TComponent(TComponent* /*owner*/) {}
   // The owned components are destroyed in the reverse order of their making.
   ~TComponent() override;
 
-  TComponent* Owner() const { return owner_; }
-  const String& Name() const { return name_; }
-  void SetName(String name) { name_ = std::move(name); }
+  // Nothing looks a component up by its name: the build bound each field of a form to its control.
+  void SetName(const String& /*name*/) {}
 
   // Takes ownership of a component made with this one as its owner.
   template <class Component>
@@ -29,7 +29,5 @@ class TComponent : public TObject {
   void DestroyComponents();
 
  private:
-  TComponent* owner_;
-  String name_;
   std::vector<std::unique_ptr<TComponent>> components_;
 };

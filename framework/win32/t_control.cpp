@@ -30,10 +30,8 @@ TControl::~TControl() {
   DestroyWindow(handle_);
 }
 
+// Registering a class again fails, leaving the class as it was first registered.
 const wchar_t* TControl::RegisterWindowClass(const wchar_t* name, HBRUSH background, HICON icon) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof(existing);
-  if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing)) return name;
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
   window_class.style = CS_DBLCLKS;

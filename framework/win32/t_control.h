@@ -10,7 +10,8 @@
 
 class TControl : public TComponent {
  public:
-  TControl(TComponent* owner, TControl* parent) : TComponent(owner), parent_(parent) {}
+  // On its parent, which owns it; a form has none.
+  explicit TControl(TControl* parent) : TComponent(parent), parent_(parent) {}
   ~TControl() override;
 
   HWND Handle() const { return handle_; }

@@ -16,7 +16,7 @@ const wchar_t* FormClass() {
 
 }  // namespace
 
-TForm::TForm(TComponent* owner) : TControl(owner, nullptr) {
+TForm::TForm(TComponent* /*owner*/) : TControl(nullptr) {
   // Made at once and hidden; owned by the application's window, which is the program's one
   // entry on the taskbar.
   const HWND owner_window = Application ? Application->Handle() : nullptr;
@@ -33,7 +33,6 @@ TForm::~TForm() {
 }
 
 void TForm::SetCaption(const String& caption) {
-  caption_ = caption;
   SetWindowTextW(Handle(), ToUtf16(caption).c_str());
 }
 
@@ -89,11 +88,6 @@ void TForm::OnDpiChanged(int dpi, const RECT& suggested) {
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   UpdateScrollBars();
   InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TForm::InsertControl(TControl& control) {
-  controls_.push_back(&control);
-  SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
 }
 
 // The dialog manager moves the focus between windows in their z-order: the tab order is made

@@ -22,7 +22,6 @@ class TForm : public TControl {
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
 
-  const String& Caption() const { return caption_; }
   void SetCaption(const String& caption);
   HFONT Font() const {
     return font_ ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -45,11 +44,10 @@ class TForm : public TControl {
   Control& MakeControl(const String& name) {
     Control& control = Adopt(std::make_unique<Control>(*this));
     control.SetName(name);
-    InsertControl(control);
+    controls_.push_back(&control);
+    SendMessageW(control.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
     return control;
   }
-  // Places a control made for the form in it, in creation order.
-  void InsertControl(TControl& control);
   // The order in which Tab moves the focus through the windowed controls, first to last.
   void SetTabOrder(std::initializer_list<TObject*> controls);
   // Completes the form once its description has been read into it: auto-sized labels fit their
@@ -80,7 +78,6 @@ class TForm : public TControl {
   void OnMouseWheel(short delta);
   void ScrollInView(const TControl& control);
 
-  String caption_;
   DpiScale scale_;
   StoredFont stored_font_;
   HFONT font_ = nullptr;  // owned; none: the default GUI font

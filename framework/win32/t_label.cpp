@@ -13,7 +13,7 @@ constexpr UINT_PTR kLabelSubclass = 1;
 }  // namespace
 
 // No prefix: an "&" in a caption shows as written.
-TLabel::TLabel(TForm& form) : TControl(&form, &form), form_(form) {
+TLabel::TLabel(TForm& form) : TControl(&form), form_(form) {
   CreateHandle(0, L"STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, form.Handle(),
                form.NextChildId());
   SetWindowSubclass(Handle(), &TLabel::LabelProc, kLabelSubclass,

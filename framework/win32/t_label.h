@@ -12,7 +12,6 @@ class TLabel : public TControl {
   explicit TLabel(TForm& form);
   ~TLabel() override;
 
-  const String& Caption() const { return caption_; }
   void SetCaption(const String& caption);
   bool AutoSize() const { return auto_size_; }
   void SetAutoSize(bool auto_size);

@@ -17,6 +17,7 @@
 #include "framework/common/tab_wrap.h"
 #include "framework/win32/clipboard.h"
 #include "framework/win32/editor_accessible.h"
+#include "framework/win32/focus_keys.h"
 #include "framework/win32/grid_accessible.h"
 #include "framework/win32/t_form.h"
 #include "framework/win32/utf16.h"
@@ -31,7 +32,7 @@ bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 }  // namespace
 
-TStringGrid::TStringGrid(TForm& form) : TControl(&form, &form), font_(form.Font()) {
+TStringGrid::TStringGrid(TForm& form) : TControl(&form), font_(form.Font()) {
   // WS_EX_CLIENTEDGE is the sunken edge, two pixels wide on each side.
   CreateHandle(WS_EX_CLIENTEDGE, RegisterWindowClass(L"TStringGrid", nullptr, nullptr),
                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, form.Handle(),
@@ -58,8 +59,6 @@ TStringGrid::~TStringGrid() {
   RemoveWindowSubclass(editor_.get(), &TStringGrid::EditorProc, kEditorSubclass);
   editor_.reset();
 }
-
-std::size_t TStringGrid::Index(int column, int row) const { return cells_.Index(column, row); }
 
 String TStringGrid::Cells(int column, int row) const { return cells_.Get(column, row); }
 
@@ -110,7 +109,7 @@ void TStringGrid::EndEntry() {
 // A screen reader that keeps what it has read learns of each new text of a cell, its name and
 // value both.
 void TStringGrid::NotifyTextChanged(int column, int row) {
-  const auto child = static_cast<LONG>(Index(column, row) + 1);
+  const auto child = static_cast<LONG>(cells_.Index(column, row) + 1);
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, child);
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, child);
 }
@@ -226,21 +225,13 @@ void TStringGrid::InvalidateSelection() {
 }
 
 void TStringGrid::NotifyCellEvent(DWORD event) {
-  NotifyWinEvent(event, Handle(), OBJID_CLIENT, static_cast<LONG>(Index(col_, row_) + 1));
+  NotifyWinEvent(event, Handle(), OBJID_CLIENT, static_cast<LONG>(cells_.Index(col_, row_) + 1));
 }
 
 // Tab moves one cell on in reading order, from the last cell back to the first.
 void TStringGrid::MoveByTab(bool forward) {
   const GridCell next = CellAfterTab({col_, row_}, col_count_, row_count_, forward);
   FocusCell(next.column, next.row);
-}
-
-// The next or previous control of the window in tab order; the focus change closes an editor.
-void TStringGrid::MoveFocusToControl(bool forward) {
-  const HWND root = GetAncestor(Handle(), GA_ROOT);
-  if (const HWND next = GetNextDlgTabItem(root, Handle(), forward ? FALSE : TRUE)) {
-    SetFocus(next);
-  }
 }
 
 void TStringGrid::OpenEditor(EditorStart start) {
@@ -400,7 +391,7 @@ void TStringGrid::OnKeyDown(WPARAM key) {
       if (options_ & goTabs) {
         MoveByTab(!KeyHeld(VK_SHIFT));
       } else {
-        MoveFocusToControl(!KeyHeld(VK_SHIFT));
+        FocusNextControl(Handle(), !KeyHeld(VK_SHIFT));  // which closes an open editor
       }
       break;
     case VK_LEFT:

@@ -91,7 +91,6 @@ class TStringGrid : public TControl, public GridSettings {
   void PaintTooLongNotice();
   bool OnEditorKey(WPARAM key);
   void MoveByTab(bool forward);
-  void MoveFocusToControl(bool forward);
   void FocusCell(int column, int row, bool extend = false);
   void InvalidateSelection();
   void NotifyCellEvent(DWORD event);
@@ -102,7 +101,6 @@ class TStringGrid : public TControl, public GridSettings {
   void ApplyCounts();
   void InvalidateCell(int column, int row);
   bool HitCell(POINT point, int& column, int& row) const;
-  std::size_t Index(int column, int row) const;
 
   CellTexts<String> cells_{col_count_, row_count_};
   int col_ = 0;

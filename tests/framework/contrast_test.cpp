@@ -1,5 +1,6 @@
 // The contrast ratio of two colours, against the sRGB definition of relative luminance computed
-// here with the power function, for every channel value and for colours whose channels differ.
+// here with the power function, for every channel value (to the bit: the program works the power
+// out as it is compiled) and for colours whose channels differ.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,10 +32,8 @@ TEST(ContrastRatio, FollowsTheLuminanceOfEveryChannelValue) {
     const Rgb blue{0, 0, value};
     const Rgb grey{value, value, value};
     for (const Rgb& colour : {red, green, blue, grey}) {
-      EXPECT_DOUBLE_EQ(ContrastRatio(colour, {0, 0, 0}), ReferenceRatio(colour, {0, 0, 0}))
-          << value;
-      EXPECT_DOUBLE_EQ(ContrastRatio({255, 255, 255}, colour),
-                       ReferenceRatio({255, 255, 255}, colour))
+      EXPECT_EQ(ContrastRatio(colour, {0, 0, 0}), ReferenceRatio(colour, {0, 0, 0})) << value;
+      EXPECT_EQ(ContrastRatio({255, 255, 255}, colour), ReferenceRatio({255, 255, 255}, colour))
           << value;
     }
   }

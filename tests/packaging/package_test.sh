@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# The package command as a maintainer runs it, on a clone of the last commit, and then its source
-# package built again as Debian builds it: unpacked by dpkg-source in another folder, of another
-# name and depth, and built by dpkg-buildpackage with no SOURCE_DATE_EPOCH set, which takes it
-# from the changelog. The package command hands out a source package, a .changes, a .buildinfo,
-# the program's package and its debug symbols, and its version names the commit; its build ran
-# the package's tests. The build again runs them no more (nocheck, which must not change what is
-# built) and gives the same source and binary packages, bit for bit; only the .buildinfo (which
-# records when it was built) and the .changes that lists it may differ. A package that differs is
-# named with the files in it that differ and, of those that are programs or debug symbols, their
-# ELF sections.
+# The package command as a maintainer runs it, on a clone of the last commit; then, side by side,
+# the package's own tests in a clean testbed (packaging/autopkgtest.sh, as the command runs them
+# unless told not to) and its source package built again as Debian builds it: unpacked by
+# dpkg-source in another folder, of another name and depth, and built by dpkg-buildpackage with no
+# SOURCE_DATE_EPOCH set, which takes it from the changelog. The package command hands out a source
+# package, a .changes, a .buildinfo, the program's package and its debug symbols, and its version
+# names the commit; its build ran the package's build-time tests. The build again runs them no
+# more (nocheck, which must not change what is built) and gives the same source and binary
+# packages, bit for bit; only the .buildinfo (which records when it was built) and the .changes
+# that lists it may differ. A package that differs is named with the files in it that differ and,
+# of those that are programs or debug symbols, their ELF sections.
 #
 #   tests/packaging/package_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir="$1"
 commit="$(git -C "$source_dir" rev-parse HEAD)"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+tests=
+trap '[ -z "$tests" ] || { kill -- "-$tests" 2>/dev/null || true; wait; }; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $*"
@@ -26,7 +28,8 @@ git -C "$work/clone" checkout --quiet "$commit"
 echo "== The package command"
 env -u DEBFULLNAME -u DEBEMAIL -u NAME -u EMAIL -u SOURCE_DATE_EPOCH -u DEB_BUILD_OPTIONS \
   -u DEB_BUILD_PROFILES DEBEMAIL="Package Test <package-test@doe.name>" \
-  "$work/clone/scripts/package.sh" --output "$work/output-1" | tee "$work/package.log"
+  "$work/clone/scripts/package.sh" --output "$work/output-1" --no-autopkgtest |
+  tee "$work/package.log"
 grep -qE "^The build's tests: 100% tests passed, 0 tests failed out of [1-9]" "$work/package.log" ||
   fail "the package's build ran no tests, or not all passed"
 
@@ -46,6 +49,15 @@ else
 fi
 echo "Version: $version"
 
+# The tests in the testbed mostly wait on its package installation, the build again on the
+# processors: the two go side by side, the tests' output after the build's. Started under job
+# control, the tests have a process group of their own, which ends with this test.
+set -m
+"$work/clone/packaging/autopkgtest.sh" "$work/output-1/$(grep -xE 'arrays_.*\.changes' <<<"$files")" \
+  >"$work/autopkgtest.log" 2>&1 &
+tests=$!
+set +m
+
 echo "== The source package built again by dpkg-buildpackage, as Debian builds it (nocheck)"
 rebuild="$work/again/in/a/deeper/folder"
 mkdir -p "$rebuild" "$work/output-2"
@@ -63,6 +75,13 @@ for file in $files; do
 done
 [ "$files" = "$(cd "$work/output-2" && ls)" ] ||
   fail "the build again makes other files: $(cd "$work/output-2" && ls | tr '\n' ' ')"
+
+echo "== The package's tests in a clean testbed"
+status=0
+wait "$tests" || status=$?
+tests=
+cat "$work/autopkgtest.log"
+[ "$status" -eq 0 ] || fail "the package's tests in the testbed fail"
 for pattern in 'arrays_.*\.dsc' 'arrays_.*_amd64\.changes' 'arrays_.*_amd64\.buildinfo' \
   'arrays_.*_amd64\.deb' 'arrays-dbgsym_.*_amd64\.d?deb'; do
   grep -qE "^${pattern/amd64/$(dpkg --print-architecture)}$" <<<"$files" ||

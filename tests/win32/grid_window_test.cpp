@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/win32/contrast.h"
@@ -390,7 +391,8 @@ class Win32EntryHints : public Win32GridAccessibility,
 TEST_P(Win32EntryHints, OnlyTheCellThatTookTheFocusOnEntryTellsTheWayOut) {
   for (const cases::Step& step : GetParam().steps) window_.Run(step);
   std::vector<std::string> hinted;
-  for (TStringGrid* grid : {&window_.StringGrid1(), &window_.StringGrid2()}) {
+  for (const auto& [name, grid] : {std::pair{"StringGrid1", &window_.StringGrid1()},
+                                   std::pair{"StringGrid2", &window_.StringGrid2()}}) {
     IAccessible* table = ObjectOf(*grid);
     ASSERT_NE(table, nullptr);
     for (int column = 0; column < 5; ++column) {
@@ -398,7 +400,7 @@ TEST_P(Win32EntryHints, OnlyTheCellThatTookTheFocusOnEntryTellsTheWayOut) {
       const std::string description = Description(*table, column + 1);
       if (description == place) continue;
       EXPECT_EQ(description, place + ". " + grid->AccessibleDescription());
-      hinted.push_back(grid->Name() + ":" + std::to_string(column));
+      hinted.push_back(std::string(name) + ":" + std::to_string(column));
     }
     table->Release();
   }
