@@ -67,10 +67,11 @@ def quantile_interval(values, fraction):
     ordered = sorted(values)
     n = len(ordered)
     tail = (1 - CONFIDENCE) / 2
-    low = max((k for k in range(1, n + 1) if binomial_below(n, fraction, k) <= tail), default=1)
+    # Too few rounds to bound a side of the interval leave that side open.
+    low = max((k for k in range(1, n + 1) if binomial_below(n, fraction, k) <= tail), default=None)
     high = min((k for k in range(1, n + 1) if binomial_below(n, fraction, k) >= 1 - tail),
-               default=n)
-    return ordered[low - 1], ordered[high - 1]
+               default=None)
+    return (ordered[low - 1] if low else -math.inf), (ordered[high - 1] if high else math.inf)
 
 
 def verdict(values, fraction, goal):
