@@ -28,9 +28,10 @@ jobs=$(($(nproc) + 2))
 
 # Two runs go beside the phases and report at the end, each under its heading with its time; a
 # failing one fails the command there. The package test (CTest's package_reproducible) builds the
-# package twice and installs it into a clean testbed, minutes of work that held the test phase
-# long after the other tests had ended: started first, it shares the processors with every phase
-# and takes those that the waiting tests and the Windows tests leave idle. The
+# package twice and installs it into a clean testbed, minutes of processor work that held the
+# test phase long after the other tests had ended: started first and at a lower priority, it takes
+# the processors that the phases leave idle (the waiting tests, the Windows tests) and slows them
+# little. The
 # fuzz run, one processor for half a minute, runs beside the Windows tests, which take their turns
 # on one Wine desktop and leave the processors idle most of the time. Started under job control,
 # each has a process group of its own, which ends with this script if a phase fails.
@@ -74,7 +75,7 @@ build_windows_and_fuzz_targets() {
 
 cd "$root"
 phase "Installing what is missing" scripts/install-dependencies.sh test
-start_beside package tests/packaging/package_test.sh "$root"
+start_beside package nice -n 10 tests/packaging/package_test.sh "$root"
 phase "Building the program and its tests" scripts/build.sh default
 phase "Running the tests" ctest --preset default -j "$jobs" -E '^package_reproducible$'
 phase "Building with the sanitizers" scripts/build.sh sanitize
