@@ -40,6 +40,9 @@ elif [ ! -e "$root" ]; then
 fi
 # The folder itself, not a link to it, which the clean-up's find would not enter.
 root="$(cd "$root" && pwd -P)"
+# The top of a system's tree, which every user enters: mktemp makes it 0700, and a test that
+# runs as another user in the root (sway refuses root) could then open none of its files.
+chmod 755 "$root"
 log="$(mktemp)"
 mounted=()
 clean_up() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The fresh root's check removes only what it made when making the root fails (here, a mirror
 # that does not answer): a folder given that did not exist is gone again, an empty one given
-# stays, empty, also when it is given through a symbolic link, and no log is left beside either. It needs root and debootstrap; without them it
-# is skipped (exit code 77), as it would otherwise install debootstrap.
+# stays, empty (and open to every user, as a system's top folder is), also when it is given
+# through a symbolic link, and no log is left beside either. It needs root and debootstrap;
+# without them it is skipped (exit code 77), as it would otherwise install debootstrap.
 #
 #   fresh_root_cleanup_test.sh SOURCE_DIR
 set -euo pipefail
@@ -13,7 +14,7 @@ source_dir="$1"
 done || exit 77
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/empty" "$scratch/target"
+mkdir -m 700 "$scratch/empty" "$scratch/target"
 ln -s target "$scratch/link"
 
 # The rows: the folder given, and what must be there afterwards.
@@ -33,8 +34,12 @@ for row in "${rows[@]}"; do
   [ "$code" -eq 1 ] || problems+=("exit code $code")
   case "$afterwards" in
     absent) [ ! -e "$scratch/$folder" ] || problems+=("the folder is left") ;;
-    empty) [ -d "$scratch/$kept" ] && [ -z "$(ls -A "$scratch/$kept")" ] ||
-      problems+=("the folder is gone or not empty: $(ls -A "$scratch/$kept" | tr '\n' ' ')") ;;
+    empty)
+      [ -d "$scratch/$kept" ] && [ -z "$(ls -A "$scratch/$kept")" ] ||
+        problems+=("the folder is gone or not empty: $(ls -A "$scratch/$kept" | tr '\n' ' ')")
+      # The root's top folder is one that every user can enter, as a system's is.
+      [ "$(stat -c %a "$scratch/$kept")" = 755 ] ||
+        problems+=("the root's top folder has mode $(stat -c %a "$scratch/$kept")") ;;
   esac
   [ "$(ls -A "$scratch" | tr '\n' ' ')" = "empty link out target " ] ||
     problems+=("left $(ls -A "$scratch" | tr '\n' ' ')")
